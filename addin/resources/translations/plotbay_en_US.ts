@@ -2,8 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KxOnlineChartGalleryCommand</name>
+    <message><source>chart</source><translation>Chart</translation></message>
+    <message><source>clustered-column</source><translation>Clustered Column</translation></message>
+    <message><source>stacked-column</source><translation>Stacked Column</translation></message>
+    <message><source>percent-stacked-column</source><translation>100% Stacked Column</translation></message>
+    <message><source>normal-line</source><translation>Line</translation></message>
+    <message><source>stacked-line</source><translation>Stacked Line</translation></message>
+    <message><source>percent-stacked-line</source><translation>100% Stacked Line</translation></message>
+    <message><source>line-with-markers</source><translation>Line with Markers</translation></message>
+    <message><source>stacked-line-with-marker</source><translation>Stacked Line with Markers</translation></message>
+    <message><source>percent-stacked-line-with-markers</source><translation>100% Stacked Line with Markers</translation></message>
+    <message><source>normal-pie</source><translation>Pie</translation></message>
+    <message><source>3d-pie</source><translation>3-D Pie</translation></message>
+    <message><source>pie-of-pie</source><translation>Pie of Pie</translation></message>
+    <message><source>bar-of-pie</source><translation>Bar of Pie</translation></message>
+    <message><source>doughnut</source><translation>Doughnut</translation></message>
+    <message><source>clustered-bar</source><translation>Clustered Bar</translation></message>
+    <message><source>stacked-bar</source><translation>Stacked Bar</translation></message>
+    <message><source>percent-stacked-bar</source><translation>100% Stacked Bar</translation></message>
+    <message><source>normal-area</source><translation>Area</translation></message>
+    <message><source>stacked-area</source><translation>Stacked Area</translation></message>
+    <message><source>percent-stacked-area</source><translation>100% Stacked Area</translation></message>
+    <message><source>normal-scatter</source><translation>Scatter</translation></message>
+    <message><source>scatter-with-smooth-lines-and-markers</source><translation>Scatter with Smooth Lines and Markers</translation></message>
+    <message><source>scatter-with-smooth-lines</source><translation>Scatter with Smooth Lines</translation></message>
+    <message><source>scatter-with-straight-lines-and-markers</source><translation>Scatter with Straight Lines and Markers</translation></message>
+    <message><source>scatter-with-straight-lines</source><translation>Scatter with Straight Lines</translation></message>
+    <message><source>bubble</source><translation>Bubble</translation></message>
+    <message><source>3dbubble</source><translation>3-D Bubble</translation></message>
+    <message><source>high-low-close</source><translation>High-Low-Close</translation></message>
+    <message><source>open-high-low-close</source><translation>Open-High-Low-Close</translation></message>
+    <message><source>volume-high-low-close</source><translation>Volume-High-Low-Close</translation></message>
+    <message><source>volume-open-high-low-close</source><translation>Volume-Open-High-Low-Close</translation></message>
+    <message><source>normal-radar</source><translation>Radar</translation></message>
+    <message><source>radar-with-markers</source><translation>Radar with Markers</translation></message>
+    <message><source>filled-radar</source><translation>Filled Radar</translation></message>
+    <message><source>clustered-column-chart-line-chart</source><translation>Clustered Column - Line</translation></message>
+    <message><source>clustered-column-chart-line-chart2</source><translation>Clustered Column - Line on Secondary Axis</translation></message>
+    <message><source>stacked-area-clustered-column</source><translation>Stacked Area - Clustered Column</translation></message>
+    <message><source>custom-combination</source><translation>Custom Combination</translation></message>
+    <message><source>onlinechart</source><translation>Online Chart</translation></message>
+    <message><source>treemap</source><translation>Treemap</translation></message>
+    <message><source>sunburst</source><translation>Sunburst</translation></message>
+    <message><source>histogram</source><translation>Histogram</translation></message>
+    <message><source>pareto</source><translation>Pareto</translation></message>
+    <message><source>boxwhisker</source><translation>Box and Whisker</translation></message>
+    <message><source>waterfall</source><translation>Waterfall</translation></message>
+    <message><source>funnel</source><translation>Funnel</translation></message>
+</context>
+<context>
     <name>KxOnlineChartStyleControll</name>
     <message><source>ApplyOnlineChart</source><translation>Apply Online Chart</translation></message>
     <message><source>ApplyChartTheme</source><translation>Apply Chart Theme</translation></message>
+</context>
+<context>
+    <name>PlotbayTypeQuickCommand</name>
+    <message><source>column</source><translation>Column</translation></message>
+    <message><source>line</source><translation>Line</translation></message>
+    <message><source>pie</source><translation>Pie</translation></message>
+    <message><source>bar</source><translation>Bar</translation></message>
+    <message><source>area</source><translation>Area</translation></message>
+    <message><source>scatter</source><translation>Scatter</translation></message>
+    <message><source>bubble</source><translation>Bubble</translation></message>
+    <message><source>stock</source><translation>Stock</translation></message>
+    <message><source>radar</source><translation>Radar</translation></message>
+    <message><source>combo</source><translation>Combo</translation></message>
+    <message><source>doughnut</source><translation>Doughnut</translation></message>
 </context>
 </TS>
