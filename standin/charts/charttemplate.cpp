@@ -44,6 +44,8 @@ Chart ChartTemplate::sample() const
         chart.title = "Sales by Region";
         chart.data = sampleMapData(region);
     }
+    while (chart.data.series.size() > 1 && !matchesDataRule(rule, chart.data.series.size(), chart.data.rowCount()))
+        chart.data.series.removeLast();
     applyTo(chart);
     return chart;
 }

@@ -18,6 +18,8 @@ constexpr int MaxSeries = 16;
 // Beyond this the axes' arithmetic overflows.
 constexpr double MaxMagnitude = 1e100;
 
+constexpr QChar ZeroWidthSpace(0x200B);
+
 constexpr int TitleSize = 15;
 constexpr int TextSize = 11;
 constexpr int LabelSize = 10;
@@ -289,7 +291,9 @@ void PlotBuilder::plotStock()
     auto *candles = new QCandlestickSeries;
     for (int row = 0; row < m_rows; ++row) {
         const auto price = [&](int fromEnd) { return orZero(prices[priceCount - fromEnd][row]) * m_growth; };
-        candles->append(new QCandlestickSet(price(m_type.has(Opening) ? 4 : 1), price(3), price(2), price(1), row));
+        // Without an opening price the body is a mere tick, but SVG leaves out one that has no height at all.
+        const double open = m_type.has(Opening) ? price(4) : price(1) * 0.999;
+        candles->append(new QCandlestickSet(open, price(3), price(2), price(1), row));
     }
     addSeries(candles, false);
     candles->setBodyWidth(m_look.barWidth / 150.0);
@@ -301,6 +305,8 @@ void PlotBuilder::plotStock()
 
 void PlotBuilder::plotRadar()
 {
+    // The web needs all the height it can get.
+    m_chart->legend()->setAlignment(Qt::AlignRight);
     auto *spokes = new QCategoryAxis;
     spokes->setRange(0, m_rows);
     spokes->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -311,6 +317,7 @@ void PlotBuilder::plotRadar()
     addAxis(spokes, Qt::AlignBottom, true);
     m_baseAxis = spokes;
     addValueAxis(tops(false));
+    setRoundRange(m_valueAxis, tops(false));
     m_valueAxis->setLabelsVisible(false);
 
     for (int i = 0; i < m_series.size(); ++i) {
@@ -372,7 +379,7 @@ void PlotBuilder::plotBoxes()
         auto *box = new QBoxSet(quartile(0), quartile(1), quartile(2), quartile(3), quartile(4));
         box->setBrush(m_look.color(i));
         boxes->append(box);
-        names->append(m_series[i].name + QString(i + 1, QChar(0x200B)));
+        names->append(m_series[i].name + QString(i, ZeroWidthSpace));
     }
     addAxis(names, Qt::AlignBottom, false);
     m_baseAxis = names;
@@ -426,15 +433,17 @@ void PlotBuilder::addAxis(QAbstractAxis *axis, Qt::Alignment side, bool grid)
 
 void PlotBuilder::addCategoryAxis(Qt::Alignment side)
 {
-    auto *axis = new QBarCategoryAxis;
+    QStringList labels;
     for (int row = 0; row < m_rows; ++row) {
         // The axis drops a label that it already has.
         QString label = m_source.data.label(row).toHtmlEscaped();
-        while (axis->categories().contains(label))
-            label += QChar(0x200B);
+        while (labels.contains(label))
+            label += ZeroWidthSpace;
         // A funnel reads from the top, where the axis ends.
-        axis->insert(m_type.family() == Family::Funnel ? 0 : row, label);
+        labels.insert(m_type.family() == Family::Funnel ? 0 : row, label);
     }
+    auto *axis = new QBarCategoryAxis;
+    axis->append(labels);
     addAxis(axis, side, false);
     m_baseAxis = axis;
 }
