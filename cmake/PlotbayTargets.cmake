@@ -57,6 +57,7 @@ endfunction()
 function(plotbay_copy_folder target folder destination)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
     add_custom_command(OUTPUT ${target}.stamp DEPENDS ${files}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${destination}
         COMMAND ${CMAKE_COMMAND} -E touch ${target}.stamp)
     add_custom_target(${target} ALL DEPENDS ${target}.stamp)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 
 /// The add-in's name as a plug-in, a translation and a log category.

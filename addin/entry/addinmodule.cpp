@@ -1,0 +1,66 @@
+#include "entry/addinmodule.h"
+
+#include "entry/kcommandfactoryitem.h"
+#include "hullkit/kxmainwindow.h"
+#include "os/module.h"
+#include "services/host/packages.h"
+
+OS_MODULE_VERSION(PLOTBAY_VERSION);
+
+// Qt's resource macros work only outside of namespaces.
+static void registerEmbeddedResource()
+{
+    Q_INIT_RESOURCE(plotbay);
+}
+
+static void unregisterEmbeddedResource()
+{
+    Q_CLEANUP_RESOURCE(plotbay);
+}
+
+namespace {
+
+/// Does something at load, and undoes it at unload.
+class Step
+{
+public:
+    using Action = void (*)();
+
+    explicit Step(Action load, Action unload = nullptr)
+        : m_unload(unload)
+    {
+        load();
+    }
+
+    ~Step()
+    {
+        if (m_unload)
+            m_unload();
+    }
+
+    Q_DISABLE_COPY_MOVE(Step)
+
+private:
+    Action m_unload;
+};
+
+template<typename Cmd>
+using Command = KCommandFactoryItem<Cmd, KxMainWindow>;
+
+} // namespace
+
+/// The members' order is the load order.
+struct AddInModule::Steps
+{
+    Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
+
+    // The commands, each as: Command<KxSomeCommand> some{u"KxSomeCommand"};
+
+    Step embeddedResource{registerEmbeddedResource, unregisterEmbeddedResource};
+};
+
+AddInModule::AddInModule()
+    : m_steps(std::make_unique<Steps>())
+{}
+
+AddInModule::~AddInModule() = default;

@@ -1,0 +1,46 @@
+#include "standin/app/session.h"
+
+#include "standin/app/mainwindow.h"
+#include "standin/host/core/account.h"
+#include "standin/host/core/hostapplication.h"
+#include "standin/host/core/workers.h"
+
+namespace standin {
+
+Session::Session(const SessionOptions &options)
+    : m_environment(options.dataDir, options.pluginDir)
+{
+    auto *application = HostApplication::instance();
+    HostApplication::setApplicationName(options.app);
+    application->account()->signIn(options.user);
+
+    m_addIn = options.loadAddIn();
+    openWindow();
+}
+
+Session::~Session()
+{
+    unloadAddIn();
+}
+
+void Session::openWindow()
+{
+    m_window = std::make_unique<MainWindow>(m_addIn.get());
+    m_window->show();
+}
+
+void Session::closeWindow()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Session::unloadAddIn()
+{
+    closeWindow();
+    finishWorkers();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_addIn.reset();
+}
+
+} // namespace standin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QDialog;
+
+namespace standin {
+
+/// Who is signed in to the store. The application owns it; the lite core shows it to the add-in.
+class Account : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    bool isSignedIn() const { return !m_userName.isEmpty(); }
+    QString userName() const { return m_userName; }
+    /// Empty while nobody is signed in.
+    QString cookie() const;
+
+    void signIn(const QString &userName);
+    void signOut() { signIn({}); }
+
+    /// Asks for a name and returns at once. There is one such dialog at a time, named "signInDialog".
+    QDialog *showSignInDialog();
+
+signals:
+    void changed();
+
+private:
+    QString m_userName;
+    QPointer<QDialog> m_dialog;
+};
+
+} // namespace standin

@@ -1,0 +1,13 @@
+#include "standin/host/core/process.h"
+
+#include <QCoreApplication>
+
+namespace standin {
+
+void prepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
+
+} // namespace standin

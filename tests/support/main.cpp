@@ -1,0 +1,31 @@
+#include "standin/host/core/hostapplication.h"
+#include "standin/host/core/process.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <cxxabi.h>
+
+extern "C" void *__dso_handle; // NOLINT(bugprone-reserved-identifier)
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    const QTemporaryDir home;
+    for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    qunsetenv("DISPLAY");
+
+    standin::prepareProcess();
+    const standin::HostApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+
+    // Unloading destroys the add-in's statics while the application object still lives. Here they belong to the
+    // program, so have them destroyed at the same point.
+    abi::__cxa_finalize(__dso_handle);
+    return result;
+}
