@@ -16,9 +16,14 @@ public:
     void setDataSource(KGalleryAbstractModel *model);
 
 signals:
+    /// The data source's indexClicked().
     void sigIndexCliked(int index);
     /// The choices now concern another chart.
     void chartChanged();
+
+protected:
+    /// A plain view of the data source, which is fetched first; null without one.
+    QWidget *createExtendedWidget(QWidget *parent) override;
 
 private:
     KGalleryAbstractModel *m_dataSource = nullptr;
