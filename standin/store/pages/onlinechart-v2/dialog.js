@@ -1,0 +1,72 @@
+'use strict';
+
+/** The recent or the favourite charts, inside the Insert Chart dialog. */
+function dialogPage(position) {
+    const SPACE = 12;
+    let payment = 0;
+
+    const themeBox = checkBox('Use document theme', value => host.tell('setUseDocTheme', {value}));
+    const gallery = new Gallery({
+        async apply(item) {
+            await store.apply(item, {useDocTheme: (await host.ask('getUseDocTheme')).value});
+            host.tell('triggerAction', {action: 'close_dialog'});
+        },
+        decorate(card, item) {
+            card.querySelector('.actions').prepend(
+                el('button.preview', {title: 'Preview', onclick: () => preview(item)}, icon('zoom')));
+        },
+        notify: text => host.tell('showToast', {text}),
+    });
+
+    function preview(item) {
+        const index = gallery.items.indexOf(item);
+        host.tell('showPreview', {
+            id: String(item.id),
+            url: store.animation(item)?.gif_big_url || item.thumb_big_url,
+            tags: item.new_tags,
+            chart_name: item.name,
+            free: store.isFree(item),
+            hasPrev: index > 0,
+            hasNext: index < gallery.items.length - 1,
+            hasCollect: true,
+            isCollected: item.collected,
+        });
+    }
+
+    /** Handles a button of the preview panel, with the item that lies `step` places from the one it shows. */
+    function onPreview(name, step, handler) {
+        host.on(name, ({id}) => {
+            const index = gallery.items.findIndex(item => String(item.id) === id);
+            if (index >= 0 && gallery.items[index + step])
+                handler(gallery.items[index + step]);
+        });
+    }
+
+    async function fitItems() {
+        const {width} = await host.ask('calcItemSize', {width: gallery.element.clientWidth, space: SPACE});
+        if (width > 0)
+            gallery.grid.style.gridTemplateColumns = `repeat(auto-fill, ${width}px)`;
+    }
+
+    async function refresh() {
+        gallery.load({position, mb_types: [payment]});
+        themeBox.control.checked = (await host.ask('getUseDocTheme')).value;
+        fitItems();
+    }
+
+    onPreview('onPreviewPrev', -1, preview);
+    onPreview('onPreviewNext', 1, preview);
+    onPreview('onPreviewCollect', 0, item => gallery.toggleCollected(item).then(() => preview(item)));
+    onPreview('onWindowInsertPreviewDownload', 0, item => gallery.use(item));
+    host.on('notifyDisplay', refresh);
+    host.on('onUserInfoChanged', refresh);
+    new ResizeObserver(fitItems).observe(gallery.element);
+
+    const filter = chooser('pills', PAYMENT_TYPES, value => {
+        payment = value;
+        refresh();
+    });
+    document.body.className = 'dialog';
+    show(document.body, el('header', {}, filter, themeBox), el('main', {}, gallery.element));
+    refresh();
+}
