@@ -4,7 +4,7 @@
 #include <QWidget>
 
 /// Decorates a frameless window, its host, with a drop shadow or, once it has a border colour, with a line along
-/// the host's edge. It follows the host and takes no input.
+/// the host's edge. Set it up before the host is first shown; it then follows the host and takes no input.
 class KLiteShadowBorder : public QWidget
 {
     Q_OBJECT
@@ -34,8 +34,10 @@ protected:
 private:
     bool drawsLine() const;
     void followHost();
+    void castShadow();
 
     QWidget *m_host;
+    QObject *m_shadow = nullptr;
     FundamentalStyle m_style = FundamentalStyle::LineOrShadow;
     int m_thickness;
     int m_radius = 0;

@@ -8,6 +8,7 @@
 class IActionTarget;
 class IKApplication;
 class KAppSkin;
+class KCloudSvrProxy;
 class KDomainMgr;
 class KIdleNotifier;
 class KPluginManager;
@@ -44,6 +45,7 @@ class KApplication : public KCoreApplication
 public:
     using KCoreApplication::KCoreApplication;
 
+    virtual KCloudSvrProxy *cloudSvrProxy() const = 0;
     virtual KAppSkin *skin() const = 0;
     /// One of the host's icons; null for an unknown name.
     virtual QIcon loadIcon(const QString &name) const = 0;

@@ -1,5 +1,6 @@
 #include "standin/app/session.h"
 
+#include "hullkit/kappskin.h"
 #include "standin/app/mainwindow.h"
 #include "standin/host/core/account.h"
 #include "standin/host/core/hostapplication.h"
@@ -12,6 +13,7 @@ Session::Session(const SessionOptions &options)
 {
     auto *application = HostApplication::instance();
     HostApplication::setApplicationName(options.app);
+    new KAppSkin(application, Environment::setting("common/skin").toString() == "dark");
     application->account()->signIn(options.user);
 
     m_addIn = options.loadAddIn();

@@ -1,5 +1,8 @@
 #include "standin/host/core/hostapplication.h"
 
+#include "dizaver/kcloudsvrproxy.h"
+#include "dizaver/kdrawhelper.h"
+#include "hullkit/kappskin.h"
 #include "hullkit/kcommand.h"
 #include "standin/host/commands/actiontarget.h"
 #include "standin/host/core/account.h"
@@ -8,7 +11,6 @@
 #include "standin/host/core/pluginmanager.h"
 #include "standin/host/core/translators.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 namespace standin {
@@ -39,6 +41,7 @@ HostApplication::HostApplication(int &argc, char **argv)
     , m_idle(std::make_unique<IdleNotifier>())
     , m_actions(std::make_unique<ActionTarget>())
     , m_account(new Account(this))
+    , m_cloudProxy(new KCloudSvrProxy(this))
 {}
 
 HostApplication::~HostApplication() = default;
@@ -55,13 +58,12 @@ zorbit::KAppTranslators *HostApplication::translator() const
 
 KAppSkin *HostApplication::skin() const
 {
-    return nullptr;
+    return findChild<KAppSkin *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QIcon HostApplication::loadIcon(const QString &name) const
 {
-    const QString path = ":/suite/icons/" + name + ".svg";
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return KDrawHelper::loadIcon(name);
 }
 
 KIdleNotifier *HostApplication::idleNotifier() const

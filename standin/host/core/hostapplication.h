@@ -37,6 +37,7 @@ public:
     KPluginManager *getPluginMgr() const override;
     zorbit::KAppTranslators *translator() const override;
 
+    KCloudSvrProxy *cloudSvrProxy() const override { return m_cloudProxy; }
     KAppSkin *skin() const override;
     QIcon loadIcon(const QString &name) const override;
     KIdleNotifier *idleNotifier() const override;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<IdleNotifier> m_idle;
     std::unique_ptr<ActionTarget> m_actions;
     Account *m_account;
+    KCloudSvrProxy *m_cloudProxy;
     QPointer<KxMainWindow> m_window;
     IKApplication *m_coreApplication = nullptr;
     IKAppBrowser *m_browser = nullptr;
