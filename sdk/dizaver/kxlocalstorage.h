@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
-
-#include <memory>
 
 namespace dizaver {
 
@@ -13,6 +12,7 @@ class KxLocalStorage
 public:
     KxLocalStorage();
     ~KxLocalStorage();
+    Q_DISABLE_COPY_MOVE(KxLocalStorage)
 
     bool init(const QString &path);
     /// True when the key exists, expired or not.
@@ -22,7 +22,7 @@ public:
 
 private:
     class Database;
-    std::unique_ptr<Database> m_database;
+    QPointer<Database> m_database;
 };
 
 } // namespace dizaver

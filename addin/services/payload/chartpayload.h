@@ -7,8 +7,8 @@
 /// The user's chart, sealed for the template service, with the digest "slide_data_key" that identifies it.
 using KxChartPayload = QVariantMap;
 
-/// The service's key for payloads. The add-in reads it from the settings when it loads.
-QString &chartPayloadRsaPublicKey();
+/// Reads the service's key for payloads from the settings; one of the steps of loading the add-in.
+void loadChartPayloadKey();
 
 /// The digest and the payload; both are empty when the chart has no usable data.
 QPair<QString, KxChartPayload> chartPayloadForType(const QString &chartType, bool useTheme, bool keepSlideDataKey,

@@ -1,0 +1,234 @@
+#include "standin/companions/ktilboresnetwork/downloader.h"
+
+#include "companions/iktilbocorelite.h"
+#include "dizaver/jsonhelper.h"
+#include "dizaver/kdomainmgr.h"
+#include "dizaver/kpluginmanager.h"
+#include "hullkit/kxapplication.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace ktilboresnetwork;
+
+namespace standin {
+namespace {
+
+constexpr qint64 fileSizeLimit = 64 << 20;
+constexpr int resolveTimeout = 5000;
+
+bool hasDigest(const QByteArray &content, const QString &md5)
+{
+    const QString actual = QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex();
+    return actual.compare(md5, Qt::CaseInsensitive) == 0;
+}
+
+bool isAsPromised(const QByteArray &content, const ResourceArgs &resource)
+{
+    return !content.isEmpty() && (resource.resSize <= 0 || content.size() == resource.resSize)
+           && (resource.md5.isEmpty() || hasDigest(content, resource.md5));
+}
+
+bool isGoodFile(const QString &path, const ResourceArgs &resource)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0 || (resource.resSize > 0 && info.size() != resource.resSize))
+        return false;
+    QFile file(path);
+    return resource.md5.isEmpty() || (file.open(QIODevice::ReadOnly) && hasDigest(file.readAll(), resource.md5));
+}
+
+/// The error text, or nothing when the file has landed.
+QString writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const bool landed = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return landed ? QString() : "The file cannot be saved: " + file.errorString();
+}
+
+QString accountCookie()
+{
+    KPluginManager *plugins = KPluginManager::getInstance();
+    KPlugin *plugin = plugins ? plugins->getPlugin("ktilbocorelite") : nullptr;
+    const auto entry =
+        reinterpret_cast<IKTilboCoreLite *(*)()>(plugin ? plugin->resolve("GetIKTilboCoreLite") : nullptr);
+    IKTilboCoreLite *core = entry ? entry() : nullptr;
+    IKTilboAccount *account = core ? core->accountService() : nullptr;
+    return account ? account->cookie() : QString();
+}
+
+QString jobKey(const DownloadRequestInfo &request)
+{
+    const ResourceArgs &resource = request.resourceArgs;
+    const QStringList parts{request.saveArgs.saveFilePath, request.resourceKey, resource.id, resource.md5,
+                            QString::number(resource.resSize)};
+    return (parts + resource.urls).join('\n');
+}
+
+} // namespace
+
+struct Downloader::Job
+{
+    QString key;
+    DownloadRequestInfo request; ///< Its urls are those still to be tried.
+    QList<Listener> listeners;
+    QVariantMap details;
+    int percent = -1;
+};
+
+Downloader::Downloader(QObject *parent)
+    : QObject(parent)
+{}
+
+void Downloader::download(const DownloadRequestInfo &request, const Listener &listener)
+{
+    const QString key = jobKey(request);
+    if (const JobPointer running = m_jobs.value(key)) {
+        running->listeners.append(listener);
+        return;
+    }
+
+    const auto job = std::make_shared<Job>();
+    job->key = key;
+    job->request = request;
+    job->listeners.append(listener);
+    m_jobs.insert(key, job);
+    if (request.resourceArgs.urls.isEmpty() && !request.resourceKey.isEmpty())
+        resolve(job);
+    else
+        obtain(job);
+}
+
+// Asked even when the file is on disk: only the store knows whether this user may have it and what its digest is.
+void Downloader::resolve(const JobPointer &job)
+{
+    const KDomainMgr *domains = KxApplication::instance()->getDomainMgr();
+    HttpRequest request;
+    request.url = QUrl(domains->getDomainUrl("tilboapiorv")
+                       + "/download/v1/resource?resource_key=" + QUrl::toPercentEncoding(job->request.resourceKey)
+                       + "&id=" + QUrl::toPercentEncoding(job->request.resourceArgs.id));
+    request.headers.insert("Cookie", accountCookie().toUtf8());
+    request.timeout = job->request.commonArgs.timeout > 0 ? job->request.commonArgs.timeout : resolveTimeout;
+    request.isUrgent = true;
+
+    HttpHandlers handlers;
+    handlers.finished = [this, job, url = request.url](const QByteArray &reply) { onResolved(job, url, reply); };
+    handlers.failed = [this, job](const DownloadFailInfo &failure) { fail(job, failure); };
+    m_resolver.send(request, std::move(handlers));
+}
+
+void Downloader::onResolved(const JobPointer &job, const QUrl &url, const QByteArray &reply)
+{
+    const QJsonObject answer = JsonHelper::convertByteArrayToQJson(reply);
+    if (answer["result"].toString() != "ok") {
+        DownloadFailInfo failure = makeFailure(FailKind::BadReply, url, "The store did not hand out the resource");
+        if (const QString message = answer["msg"].toString(); !message.isEmpty())
+            failure.detail = message;
+        return fail(job, failure);
+    }
+
+    job->details = answer["data"].toObject().toVariantMap();
+    if (job->request.saveArgs.saveFilePath.isEmpty())
+        return succeed(job);
+
+    ResourceArgs &resource = job->request.resourceArgs;
+    resource.urls = QStringList{job->details.value("url").toString()};
+    resource.md5 = job->details.value("md5").toString();
+    resource.resSize = job->details.value("size").toLongLong();
+    obtain(job);
+}
+
+void Downloader::obtain(const JobPointer &job)
+{
+    if (isGoodFile(job->request.saveArgs.saveFilePath, job->request.resourceArgs))
+        QMetaObject::invokeMethod(
+            this, [this, job] { succeed(job); }, Qt::QueuedConnection);
+    else
+        fetchNext(job);
+}
+
+void Downloader::fetchNext(const JobPointer &job)
+{
+    QStringList &urls = job->request.resourceArgs.urls;
+    HttpRequest request;
+    request.url = urls.isEmpty() ? QUrl() : QUrl(urls.takeFirst()); // The client refuses the empty one.
+    request.timeout = job->request.commonArgs.timeout;
+    request.isTimeoutRenewed = true;
+    request.sizeLimit = fileSizeLimit;
+    // The user is waiting for a template; pictures may come later.
+    request.isUrgent = !job->request.resourceKey.isEmpty() || !job->request.commonArgs.plgName.isEmpty();
+
+    HttpHandlers handlers;
+    handlers.received = [this, job](const QByteArray &, qint64 received, qint64 total) {
+        if (received < total)
+            reportProgress(job, int(received * 100 / total));
+    };
+    handlers.failed = [this, job](const DownloadFailInfo &failure) {
+        if (job->request.resourceArgs.urls.isEmpty())
+            fail(job, failure);
+        else
+            fetchNext(job);
+    };
+    handlers.finished = [this, job, url = request.url, failed = handlers.failed](const QByteArray &content) {
+        if (!isAsPromised(content, job->request.resourceArgs))
+            failed(makeFailure(FailKind::BadReply, url, "The file is empty, or not of the promised size and digest"));
+        else if (job->request.saveArgs.saveFilePath.isEmpty())
+            succeed(job);
+        else
+            save(job, url, content);
+    };
+    m_client.send(request, std::move(handlers));
+}
+
+// Off the UI thread, because landing a file waits for the disk.
+void Downloader::save(const JobPointer &job, const QUrl &url, const QByteArray &content)
+{
+    // The worker holds only the key, so that callers' callbacks are never destroyed on its thread.
+    m_writers.start([this, key = job->key, path = job->request.saveArgs.saveFilePath, url, content] {
+        const QString error = writeFile(path, content);
+        QMetaObject::invokeMethod(this, [this, key, url, error] {
+            if (error.isEmpty())
+                succeed(m_jobs.value(key));
+            else
+                fail(m_jobs.value(key), makeFailure(FailKind::Storage, url, error));
+        });
+    });
+}
+
+void Downloader::reportProgress(const JobPointer &job, int percent)
+{
+    if (percent <= job->percent)
+        return;
+    job->percent = percent;
+    for (const Listener &listener : QList<Listener>(job->listeners)) {
+        if (listener.progress)
+            listener.progress(listener.taskId, percent);
+    }
+}
+
+void Downloader::succeed(const JobPointer &job)
+{
+    m_jobs.remove(job->key);
+    reportProgress(job, 100);
+    const DownloadSuccessInfo info{job->request.saveArgs.saveFilePath, job->details};
+    for (const Listener &listener : qAsConst(job->listeners)) {
+        if (listener.success)
+            listener.success(listener.taskId, info);
+    }
+}
+
+void Downloader::fail(const JobPointer &job, const DownloadFailInfo &failure)
+{
+    m_jobs.remove(job->key);
+    for (const Listener &listener : qAsConst(job->listeners)) {
+        if (listener.failure)
+            listener.failure(listener.taskId, failure);
+    }
+}
+
+} // namespace standin
