@@ -29,6 +29,7 @@ void readMessages(QLocalSocket *socket, const CopyDataHandler &handler)
         socket->skip(HeaderSize);
         handler(qFromLittleEndian<quint64>(header.constData()), socket->read(size));
         socket->putChar(1);
+        socket->flush();
     }
 }
 
