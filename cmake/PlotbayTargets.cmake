@@ -29,6 +29,10 @@ function(plotbay_sources target)
     endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM ${arg_PCH})
+
+    # AUTOMOC does not notice that the list has grown, but it does notice a change in an included CMake file.
+    file(CONFIGURE OUTPUT ${target}-sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${target}-sources.cmake)
 endfunction()
 
 # Writes a resource list of every file below the folder, to appear under the prefix.
@@ -57,7 +61,6 @@ endfunction()
 function(plotbay_copy_folder target folder destination)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
     add_custom_command(OUTPUT ${target}.stamp DEPENDS ${files}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/${folder}
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${destination}
         COMMAND ${CMAKE_COMMAND} -E touch ${target}.stamp)
     add_custom_target(${target} ALL DEPENDS ${target}.stamp)

@@ -66,9 +66,9 @@ public:
     virtual IKTilboAccount *accountService() = 0;
     virtual IKTilboActivityService *activityService() = 0;
 
-    /// The icon of a file, painted in the theme's colour of that token (empty: the colour of text).
-    virtual QIcon themedIcon(const QString &path, const QString &colorToken, IconMode mode) = 0;
+    /// The icon of a file, painted in that style colour of the theme (empty: the default one).
+    virtual QIcon themedIcon(const QString &path, const QString &styleColor, IconMode mode) = 0;
     /// The same for an address. The file is kept in the folder; the widget is repainted when it has arrived.
-    virtual QIcon themedIconEx(const QString &url, const QString &folder, QWidget *widget, const QString &colorToken,
+    virtual QIcon themedIconEx(const QString &url, const QString &folder, QWidget *widget, const QString &styleColor,
                                IconMode mode) = 0;
 };

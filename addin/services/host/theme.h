@@ -13,6 +13,6 @@ QString colorToRgbaText(const QColor &color);
 bool isDarkSkin();
 
 /// Adds a folder of theme classes to the host's skin, unless it has one of that name.
-bool addSkinSubPackage(const QString &name, const QString &path, const QString &variant);
+bool addSkinSubPackage(const QString &name, const QString &path, const QString &fileName);
 /// Adds the add-in's own theme classes. Commands call it before they build widgets.
 void registerThemeSkinPackage();

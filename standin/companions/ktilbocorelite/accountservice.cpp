@@ -1,0 +1,63 @@
+#include "standin/companions/ktilbocorelite/accountservice.h"
+
+#include "dizaver/jsonhelper.h"
+#include "dizaver/kxloggerlite.h"
+#include "standin/companions/ktilbocorelite/storeaccess.h"
+#include "standin/host/core/account.h"
+#include "standin/host/core/environment.h"
+#include "standin/host/core/hostapplication.h"
+
+#include <QDialog>
+
+namespace standin {
+
+static Account *account()
+{
+    return HostApplication::instance()->account();
+}
+
+bool AccountService::isLogin() const
+{
+    return account()->isSignedIn();
+}
+
+void AccountService::login(const QVariantMap &params, const std::function<void(bool)> &finished)
+{
+    KxLoggerLite::writeInfo("ktilbocorelite", "sign-in asked for by " + JsonHelper::variantMapSerialize(params));
+    const QDialog *dialog = account()->showSignInDialog();
+    if (finished)
+        QObject::connect(dialog, &QDialog::finished, dialog, [finished] { finished(account()->isSignedIn()); });
+}
+
+bool AccountService::isLoginEntryHidden() const
+{
+    return Environment::setting("common/hideLoginEntry").toBool();
+}
+
+QString AccountService::userId() const
+{
+    return account()->userName();
+}
+
+QString AccountService::cookie() const
+{
+    return account()->cookie();
+}
+
+QString AccountService::userPicture() const
+{
+    return isLogin() ? storeAddress("/avatar/" + QUrl::toPercentEncoding(userId()) + ".png") : QString();
+}
+
+void AccountService::connectLoginStatusChanged(QObject *receiver, const char *member)
+{
+    QObject::connect(account(), SIGNAL(changed()), receiver, member);
+}
+
+void AccountService::connectUserInfoChanged(QObject *receiver, const char *member)
+{
+    // All that is known of a user is the name, so it changes only with a sign-in.
+    connectLoginStatusChanged(receiver, member);
+}
+
+} // namespace standin
