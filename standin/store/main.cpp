@@ -18,10 +18,8 @@ using namespace standin::store;
 namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
-// A connection holds its thread for as long as the client keeps it alive, and each client opens up to six.
-constexpr int ThreadCount = 64;
-constexpr int RequestsPerConnection = 10000;
-constexpr int KeepAliveSeconds = 30;
+// Each client opens up to six connections, and one that is opened ahead of need holds its thread while it waits.
+constexpr int ThreadCount = 32;
 constexpr int MaxBodySize = 64 << 20;
 
 int fail(const QString &message)
@@ -92,8 +90,9 @@ int main(int argc, char **argv)
     httplib::Server server;
     server.new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
     server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(RequestsPerConnection);
-    server.set_keep_alive_timeout(KeepAliveSeconds);
+    // On a used connection Qt holds a POST's body back until its headers are acknowledged, which takes 40 ms.
+    // A new one costs next to nothing over loopback.
+    server.set_keep_alive_max_count(1);
     server.set_payload_max_length(MaxBodySize);
 
     QSettings settings(dataDir.filePath("settings.ini"), QSettings::IniFormat);
