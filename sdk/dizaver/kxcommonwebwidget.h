@@ -76,10 +76,10 @@ protected:
 private:
     enum class State { Empty, Loading, Finished, Failed };
 
-    void showWaitingWidget();
+    void bringToFront(QWidget *widget);
     void showFailurePage();
     void onLoadFinished(bool ok);
-    void hideCoveredWidgets();
+    void onFrontChanged();
 
     QStackedLayout *m_layout;
     KxWebViewContainer *m_container;

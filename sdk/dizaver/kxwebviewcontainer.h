@@ -38,6 +38,8 @@ signals:
     void loadFinished(bool ok);
 
 private:
+    void createBrowser();
+
     standin::PageChannel *m_channel;
     standin::BrowserView *m_view = nullptr;
     bool m_browserCreated = false;

@@ -4,9 +4,6 @@
 
 // The conventions that all of the add-in's page calls share; docs/page-calls.md describes them.
 
-/// The built-in chart style of a call that names none.
-inline constexpr int DefaultChartStyle = 201;
-
 inline constexpr char InvalidInputText[] = "input json invalid";
 
 /// Answers {"callstatus": "error", "errormsg": text}.

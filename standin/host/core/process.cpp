@@ -1,5 +1,7 @@
 #include "standin/host/core/process.h"
 
+#include "standin/host/web/browsersetup.h"
+
 #include <QCoreApplication>
 
 namespace standin {
@@ -8,6 +10,7 @@ void prepareProcess()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    prepareBrowser();
 }
 
 } // namespace standin

@@ -1,0 +1,19 @@
+// Runs in a script world of its own, after qwebchannel.js. The web channel exists only there, out of the reach of
+// any page; this script connects it to bridge.js, through DOM events, if the document is of a trusted origin.
+function start({origins}) {
+    if (!origins.includes(`${location.protocol}//${location.host}`))
+        return;
+
+    const documentId = crypto.getRandomValues(new Uint32Array(2)).join('-');
+    const earlyRequests = [];
+    let host = null;
+
+    window.addEventListener('plotbay-request', ({detail}) => host ? host.request(detail) : earlyRequests.push(detail));
+    new QWebChannel(qt.webChannelTransport, channel => {
+        host = channel.objects.host;
+        host.message.connect(detail => window.dispatchEvent(new CustomEvent('plotbay-message', {detail})));
+        host.attach(documentId);
+        earlyRequests.splice(0).forEach(request => host.request(request));
+        window.addEventListener('pagehide', () => host.detach(documentId));
+    });
+}

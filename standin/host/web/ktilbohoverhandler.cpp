@@ -1,0 +1,8 @@
+#include "ktilbojsapi/ktilbohoverhandler.h"
+
+void KTilboHoverHandler::getLivePreviewData(KxWebViewJSContext &context)
+{
+    emit sigCallLivePreviewData(context);
+}
+
+#include "ktilbojsapi/moc_ktilbohoverhandler.cpp"
