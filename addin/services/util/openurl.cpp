@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QtConcurrentRun>
 
-void openUrlIfSafe(const QString &url)
+void openUrlIfSafe(const QString &url, Browser preferred)
 {
     if (!zorbit::vaultor::KProcess::checkUrl(url))
         return;
@@ -16,7 +16,7 @@ void openUrlIfSafe(const QString &url)
         return;
 
     const KxApplication *application = KxApplication::instance();
-    IKAppBrowser *browser = application ? application->ownBrowser() : nullptr;
+    IKAppBrowser *browser = application && preferred == Browser::Own ? application->ownBrowser() : nullptr;
     if (browser && SUCCEEDED(browser->open(url, 0)))
         return;
     openUrlAsync(QUrl(url, QUrl::TolerantMode));
