@@ -9,7 +9,6 @@ public:
     enum ErrorCode {
         Success = 0,
         UnknownType = 1,
-        BadParameters = 2,
         NoDocument = 3,
         DamagedResource = 5,
         ApplierMissing = 6,

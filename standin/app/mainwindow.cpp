@@ -3,6 +3,8 @@
 #include "hullkit/kcommands.h"
 #include "hullkit/kidlenotifier.h"
 #include "standin/host/core/hostapplication.h"
+#include "zmo/ikapplication.h"
+#include "zmo/ikcoreobject.h"
 
 namespace standin {
 
@@ -18,7 +20,8 @@ MainWindow::MainWindow(AddIn *addIn)
 
 IKView *MainWindow::getActiveCoreView() const
 {
-    return nullptr;
+    IKCoreObject *document = HostApplication::instance()->coreApplication()->activeCoreObject();
+    return document ? document->activeView() : nullptr;
 }
 
 bool MainWindow::showTaskPane(const QString &, const QVariantMap &)

@@ -5,8 +5,24 @@
 #include "standin/host/core/account.h"
 #include "standin/host/core/hostapplication.h"
 #include "standin/host/core/workers.h"
+#include "standin/host/objectmodel/applicationobject.h"
 
 namespace standin {
+
+static Content initialContent(const SessionOptions &options)
+{
+    const std::optional<AppKind> app = appKindFromName(options.app.toLower());
+    if (options.documentPath.isEmpty())
+        return sampleContent(app.value_or(AppKind::Spreadsheet));
+
+    QString error;
+    const std::optional<Content> content = loadContent(options.documentPath, &error);
+    if (!content)
+        throw StartupError(error);
+    if (content->app != app)
+        throw StartupError(QString("%1 needs --app %2").arg(options.documentPath, appKindName(content->app)));
+    return *content;
+}
 
 Session::Session(const SessionOptions &options)
     : m_environment(options.dataDir, options.pluginDir)
@@ -16,6 +32,8 @@ Session::Session(const SessionOptions &options)
     new KAppSkin(application, Environment::setting("common/skin").toString() == "dark");
     application->account()->signIn(options.user);
 
+    m_document.open(initialContent(options));
+    m_objectModel = std::make_unique<ApplicationObject>(&m_document);
     m_addIn = options.loadAddIn();
     openWindow();
 }

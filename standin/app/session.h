@@ -2,12 +2,14 @@
 
 #include "standin/host/core/addin.h"
 #include "standin/host/core/environment.h"
+#include "standin/host/document/document.h"
 
 #include <functional>
 #include <memory>
 
 namespace standin {
 
+class ApplicationObject;
 class MainWindow;
 
 struct SessionOptions
@@ -32,6 +34,8 @@ public:
     ~Session();
     Q_DISABLE_COPY_MOVE(Session)
 
+    Document &document() { return m_document; }
+
     /// Null while it is closed.
     MainWindow *window() const { return m_window.get(); }
     void openWindow();
@@ -42,6 +46,8 @@ public:
 
 private:
     Environment m_environment;
+    Document m_document;
+    std::unique_ptr<ApplicationObject> m_objectModel;
     std::unique_ptr<AddIn> m_addIn;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -51,6 +51,7 @@ public:
     ~TestHost();
 
     standin::Session &session() { return *m_session; }
+    standin::Document &document() { return m_session->document(); }
     standin::MainWindow *window() const { return m_session->window(); }
     standin::Account *account() const;
 

@@ -10,6 +10,7 @@ class IKDocument;
 class IKSelection;
 class IKShape;
 class IKShapeRange;
+class IKView;
 class KCommand;
 class KxMainWindow;
 
@@ -24,6 +25,7 @@ KCommand *findCommandInCurrentWindow(const QString &name);
 IKApplication *coreApplication();
 IKDocument *activeDocument();
 IKCoreObject *activeCoreObject();
+IKView *activeView();
 IKSelection *activeSelection();
 
 HRESULT selectionShapeRange(IKSelection *selection, IKShapeRange **range);

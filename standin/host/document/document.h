@@ -161,10 +161,11 @@ private:
     };
 
     bool isEditable() const { return m_open && !m_mode.readOnly; }
+    Changes takeTransaction();
     void perform(Changes changes);
     void record(Changes changes, const QString &name);
     void replay(const Changes &changes, Direction direction);
-    void replay(const ShapeChange &change, Direction direction);
+    void apply(const Change &change, Direction direction);
     void indexShapes(int page, int from);
     void setSelection(Selection selection);
     void scheduleChanged();
