@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+#include <optional>
+
 /// A gallery view that resizes its items so that every row fills its width.
 /// Items added after a fit keep their own size until the next one.
 class KTilboResizeableGalleryView : public KTilboGalleryView
@@ -36,7 +38,7 @@ private:
     int itemSpacing() const;
     int usableWidth() const;
     int columnsFor(const QSize &size, bool fit) const;
-    QSize fittedItemSize();
+    std::optional<QSize> fittedItemSize();
 
     QSize m_baseSize;
     QSize m_limitSize;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/styles/kxonlinechartstylewidget.h"
+
+/// The online styles in the quick-help bar: a header over four styles, fetched when the widget is shown.
+/// Belongs to the host's popup.
+class KxOnlineChartStyleQhWidget : public KxOnlineChartStyleWidget
+{
+    Q_OBJECT
+
+public:
+    KxOnlineChartStyleQhWidget(KxOnlineChartStyleModel *model, QWidget *parent, KGalleryAbstractModel *hostModel);
+
+public slots:
+    void onCheckMoreOther();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
