@@ -4,6 +4,8 @@
 #include "hullkit/kxmainwindow.h"
 #include "os/module.h"
 #include "services/host/packages.h"
+#include "widgets/feedback/litetoast.h"
+#include "widgets/feedback/litetooltip.h"
 
 OS_MODULE_VERSION(PLOTBAY_VERSION);
 
@@ -29,7 +31,8 @@ public:
     explicit Step(Action load, Action unload = nullptr)
         : m_unload(unload)
     {
-        load();
+        if (load)
+            load();
     }
 
     ~Step()
@@ -52,6 +55,8 @@ using Command = KCommandFactoryItem<Cmd, KxMainWindow>;
 /// The members' order is the load order.
 struct AddInModule::Steps
 {
+    Step toastHolder{nullptr, discardLiteToast};
+    Step tooltipHolder{nullptr, discardLiteTooltip};
     Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
 
     // The commands, each as: Command<KxSomeCommand> some{u"KxSomeCommand"};

@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>KTilboDialogPreview</name>
+    <message><source>insert chart</source><translation>Insert Chart</translation></message>
+    <message><source>please login</source><translation>Sign In to Insert</translation></message>
+    <message><source>collect</source><translation>Favourite</translation></message>
+    <message><source>collected</source><translation>Favourited</translation></message>
+</context>
+<context>
+    <name>KTilboUserInfoWidget</name>
+    <message><source>please login</source><translation>Sign In</translation></message>
+</context>
+<context>
+    <name>KTilboUserInfoWidgetLegacy</name>
+    <message><source>pleaselogin</source><translation>Sign In</translation></message>
+</context>
+<context>
+    <name>KxChartDlgOnlineChartCommand</name>
+    <message><source>open taskpane</source><translation>Open in Task Pane</translation></message>
+    <message><source>feedback</source><translation>Feedback</translation></message>
+</context>
+<context>
     <name>KxOnlineChartGalleryCommand</name>
     <message><source>chart</source><translation>Chart</translation></message>
     <message><source>clustered-column</source><translation>Clustered Column</translation></message>

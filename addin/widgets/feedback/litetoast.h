@@ -25,3 +25,6 @@ void showLiteToastWithButton(QWidget *parent, KLiteToastWidget::MessageType type
                              int stayMs = toastWithButtonStayMs, int upOffMs = toastUpOffMs);
 
 void closeLiteToast();
+
+/// Deletes the current toast at once, so that none of the add-in's code is left in it at unload.
+void discardLiteToast();

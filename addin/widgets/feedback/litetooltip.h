@@ -12,3 +12,6 @@ void installLiteTooltip(QWidget *widget, const QString &text, const QIcon &icon 
 
 /// An open tooltip with the same anchor and text stays as it is.
 void showLiteTooltip(QWidget *anchor, const QString &text, const QIcon &icon, int animationMs);
+
+/// Deletes the current tooltip at once, so that none of the add-in's code is left in it at unload.
+void discardLiteTooltip();
