@@ -60,6 +60,7 @@ private:
     KxChartPreviewImage *thumbnail() const;
     void loadPreviewFile(const QString &path);
     void createMovie(const QString &gifUrl);
+    bool isMovieShown() const;
     void drawPresetImage(QPainter &painter, const QRect &rect) const;
     bool drawThumbnail(QPainter &painter, const QRect &rect) const;
 

@@ -1,0 +1,63 @@
+#include "shell/items/kxonlinechartstyleitem.h"
+
+#include "dizaver/klitestyle.h"
+#include "services/network/downloads.h"
+#include "services/objects/kcontextbinder.h"
+#include "services/paths/datafolders.h"
+#include "services/util/smallservices.h"
+#include "shell/items/itempainting.h"
+
+#include <QPainter>
+
+#include <utility>
+
+KxOnlineChartStyleItem::KxOnlineChartStyleItem(KGalleryAbstractModel *model, const KRecommendInfo &record)
+    : KxChartItem(model, record)
+{
+    setHSpace(dp(4));
+    setVSpace(dp(2));
+}
+
+QSize KxOnlineChartStyleItem::sizeHint() const
+{
+    return KLiteStyle::dpiScaledSize(140, 84);
+}
+
+int KxOnlineChartStyleItem::contentMargin() const
+{
+    return dp(6);
+}
+
+void KxOnlineChartStyleItem::prepareDrawItem(QPainter &, const QRect &, KGalleryViewType)
+{
+    if (std::exchange(m_iconRequested, true) || recommendInfo().thumbUrl.isEmpty())
+        return;
+
+    const auto onSaved = [this](const QString &path) {
+        // An icon on a file that is no picture is not null, but has no pixmap.
+        const QIcon icon(path);
+        m_styleIcon = icon.pixmap(sizeHint()).isNull() ? QIcon(":/icons/16x16/ChartDefaultStyleType.png") : icon;
+        emit statusChanged();
+    };
+    downloadToFolder(recommendInfo().thumbUrl, imageDir(), KContextBinder(this, onSaved), {});
+}
+
+void KxOnlineChartStyleItem::drawItem(QPainter &painter, const QRect &rect, KGalleryViewType type)
+{
+    if (hasData() && (isHovered() || isChecked()))
+        fillRoundedRect(painter, rect, hoverStateColor(isChecked() || isLeftButtonPressed()), dp(4));
+    KxChartItem::drawItem(painter, rect, type);
+}
+
+bool KxOnlineChartStyleItem::drawPreview(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect, m_styleIcon.pixmap(rect.size()));
+    painter.restore();
+    if (isHovered() && isLeftButtonPressed())
+        fillRoundedRect(painter, rect, hoverStateColor(true), 0);
+    return true;
+}
+
+#include "moc_kxonlinechartstyleitem.cpp"
