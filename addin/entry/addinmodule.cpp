@@ -4,6 +4,7 @@
 #include "hullkit/kxmainwindow.h"
 #include "os/module.h"
 #include "services/host/packages.h"
+#include "services/payload/chartpayload.h"
 #include "widgets/feedback/litetoast.h"
 #include "widgets/feedback/litetooltip.h"
 
@@ -58,6 +59,7 @@ struct AddInModule::Steps
     Step toastHolder{nullptr, discardLiteToast};
     Step tooltipHolder{nullptr, discardLiteTooltip};
     Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
+    Step payloadKey{loadChartPayloadKey};
 
     // The commands, each as: Command<KxSomeCommand> some{u"KxSomeCommand"};
 
