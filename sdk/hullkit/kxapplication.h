@@ -11,6 +11,7 @@ class KAppSkin;
 class KCloudSvrProxy;
 class KDomainMgr;
 class KIdleNotifier;
+class KOperationStrategyProxy;
 class KPluginManager;
 class KxMainWindow;
 
@@ -78,6 +79,7 @@ public:
     /// The main window that the object is, lies in, or is a command of.
     virtual KxMainWindow *findRelativeMainWindowX(const QObject *object) const = 0;
     virtual IActionTarget *actionTarget() const = 0;
+    virtual KOperationStrategyProxy *operationStrategyProxy() = 0;
     /// Null when the application has no browser of its own.
     virtual IKAppBrowser *ownBrowser() const = 0;
     /// Modal: returns when the box has been closed.

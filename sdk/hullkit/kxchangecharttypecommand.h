@@ -6,7 +6,7 @@ class KxMainWindow;
 
 /// Opens the Insert Chart dialog. The factory knows it as "KxChangeChartTypeCommand".
 /// Properties read when it is triggered: "entrance" (where the user came from), "opentype" (the chart type code to
-/// start on) or else "charttype" (its key), and "zmoCmd" (with "InsertNewChart" a selected chart is never replaced).
+/// start on) or else "charttype" (its key), and "zmoCmd" ("InsertNewChart" asks for data in the selected cells).
 class KxChangeChartTypeCommand : public KTriggerCommand
 {
     Q_OBJECT

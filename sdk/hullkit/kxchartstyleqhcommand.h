@@ -15,7 +15,7 @@ class KxChartStyleQhCommand : public KCommand
 public:
     KxChartStyleQhCommand(KxMainWindow *mainWindow, KCommand *localCommand, QObject *parent);
 
-    /// The KGalleryCommand of the built-in styles. It has the signal chartChanged(), to be connected by name.
+    /// The KGalleryCommand of the built-in styles.
     KCommand *localCmd() const { return m_localCommand; }
 
 signals:

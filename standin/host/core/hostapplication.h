@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dizaver/kdomainmgr.h"
+#include "hullkit/koperationstrategyproxy.h"
 #include "hullkit/kxapplication.h"
 #include "hullkit/kxmainwindow.h"
 
@@ -48,6 +49,7 @@ public:
     IKApplication *coreApplication() const override { return m_coreApplication; }
     KxMainWindow *findRelativeMainWindowX(const QObject *object) const override;
     IActionTarget *actionTarget() const override;
+    KOperationStrategyProxy *operationStrategyProxy() override { return &m_operationStrategy; }
     IKAppBrowser *ownBrowser() const override { return m_browser; }
     void messageBox(const QString &text, int flags) override;
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Translators> m_translators;
     std::unique_ptr<IdleNotifier> m_idle;
     std::unique_ptr<ActionTarget> m_actions;
+    KOperationStrategyProxy m_operationStrategy;
     Account *m_account;
     KCloudSvrProxy *m_cloudProxy;
     QPointer<KxMainWindow> m_window;
