@@ -4,7 +4,6 @@
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "services/store/replyenvelope.h"
 
-#include <QCborValue>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -17,11 +16,11 @@ enum ResourceKey { ChartResource = 8, DynamicChartResource = 9, WebChartResource
 /// The "moban_type" of a template that is for members only.
 constexpr int paidMobanType = 3;
 
-/// 0 for anything but a whole number. By way of CBOR, since a double cannot hold all 64 bits.
+/// 0 for anything but a whole number. By way of a variant, since a double cannot hold all 64 bits.
 qint64 wholeNumber(const QJsonValue &value)
 {
-    const QCborValue number = QCborValue::fromJsonValue(value);
-    return number.isInteger() ? number.toInteger() : 0;
+    const QVariant number = value.toVariant();
+    return number.type() == QVariant::LongLong ? number.toLongLong() : 0;
 }
 
 /// Drops a fraction; 0 for what is out of range or no number.

@@ -1,0 +1,83 @@
+#include "services/dialog/insertchartdialog.h"
+#include "services/util/openurl.h"
+#include "servicetest.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMutex>
+#include <QTabWidget>
+#include <QThreadPool>
+
+namespace {
+
+class FakeDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    QString area;
+
+public slots:
+    void setChartTypeIndex(const QString &name) { area = name; }
+};
+
+class FakeBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    QMutex mutex;
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url)
+    {
+        const QMutexLocker locker(&mutex);
+        opened.append(url);
+    }
+};
+
+TEST(InsertChartDialogHelpers, ReadTheDialogAroundAWidget)
+{
+    QDialog dialog;
+    auto *widget = new QWidget(new QWidget(&dialog));
+    dialog.setProperty("entrance", "ribbon");
+    EXPECT_EQ(dialogEntrance(widget), "ribbon");
+    EXPECT_EQ(dialogZoneCode(nullptr), "insol");
+    dialog.setProperty("isVyxMaster", true);
+    EXPECT_EQ(dialogZoneCode(widget), "nvyxtb");
+    dialog.setProperty("isPivotChart", true);
+    EXPECT_EQ(dialogZoneCode(widget), "pivtb");
+}
+
+TEST(InsertChartDialogHelpers, RunOnlyTheKnownActions)
+{
+    FakeDialog dialog;
+    EXPECT_FALSE(runDialogAction(&dialog, "goto_recent"));
+    auto *tabs = new QTabWidget(&dialog);
+    tabs->setObjectName("usertabs");
+    tabs->addTab(new QWidget, {});
+    tabs->addTab(new QWidget, {});
+
+    EXPECT_TRUE(runDialogAction(&dialog, "goto_collection"));
+    EXPECT_FALSE(runDialogAction(&dialog, "Goto_recent"));
+    EXPECT_EQ(std::tuple(dialog.area, tabs->currentIndex()), std::tuple("User", 1));
+
+    dialog.show();
+    EXPECT_TRUE(runDialogAction(&dialog, "close_dialog"));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(runDialogAction(nullptr, "close_dialog"));
+}
+
+TEST(OpenUrl, HandsOnlyWebAddressesToTheBrowser)
+{
+    FakeBrowser browser;
+    for (const char *scheme : {"https", "file"})
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+    openUrlIfSafe("file:///etc/passwd");
+    openUrlIfSafe("HTTPS://example.invalid/a");
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl("https://example.invalid/a")});
+}
+
+} // namespace
+
+#include "hosthelpers_test.moc"

@@ -1,0 +1,169 @@
+#include "dizaver/kdcinfoc.h"
+#include "services/state/kxonlinechartstylecontroll.h"
+#include "services/store/storerequests.h"
+#include "servicetest.h"
+
+#include <QJsonArray>
+
+using ktilboresnetwork::DownloadFailInfo;
+
+namespace {
+
+constexpr char floorPath[] = "/deliver/page/v1/floor";
+constexpr char listPath[] = "/deliver/meta/v2/rec";
+
+class StoreRequests : public ServiceTest
+{
+protected:
+    void requestPage(const QString &category, int page = 1)
+    {
+        requestChartPageFloor(category, 3, page, 20, lists.callback(), pageFailures.callback(), categories.callback());
+    }
+
+    /// The body of the latest request to the path, without the members that differ between runs.
+    QJsonObject lastBody(const QString &path) const
+    {
+        QJsonObject body = server.requests(path).constLast().json();
+        EXPECT_EQ(body.take("hdid"), KDcInfoCDetail::getHdid());
+        body.remove("recommend_id");
+        body.remove("rmsp");
+        return body;
+    }
+
+    const Reply floor = Reply::data(jsonOf(R"({"children": [{"children": [{"children": [{"children": [
+        {"content_package_id": 5, "props": "{\"logo_key\": \"pie\", \"new_third_cate_ids\": [6]}"}]}]}]}]})"));
+    const Reply list = Reply::data(jsonOf(R"({"total": 44, "items": [{"id": 1, "resource_key": 8}]})"));
+    const Reply refusal = Reply::json({{"result", "fail"}});
+
+    Calls<QString, QList<KRecommendInfo>, int> lists;
+    Calls<QString, DownloadFailInfo> pageFailures;
+    Calls<CategoryMap> categories;
+};
+
+TEST_F(StoreRequests, APageAsksTheFloorThenTheListAndIsThenCached)
+{
+    server.script(floorPath, floor);
+    server.script(listPath, list);
+    requestPage("pie", 3);
+    const auto [key, records, total] = lists.take();
+    EXPECT_EQ(std::tuple(key, records.size(), total, categories.size()), std::tuple("pie_3_3", 1, 44, 1));
+
+    EXPECT_EQ(lastBody(floorPath), jsonOf(R"({"position": "NRSYYMLCPCZXTB", "platform": 8, "use_behavior": 1,
+        "filter_info": {"platform": "8", "is_webchart": "true", "is_mixintype": "true", "is_dsmap": "true",
+        "largeview": "false"}})"));
+    // No keys are configured, so there is no word of the document.
+    EXPECT_EQ(lastBody(listPath), jsonOf(R"({"limit": 20, "offset": 40, "mb_types": [3], "with_total": "true",
+        "filter_info": {"category_tag": "pie", "platform": "8"}, "content_package_id": 5, "content_package_type": null,
+        "node_cfg_id": null, "backup_content_package_ids": null, "new_22_category_ids": null,
+        "mix_22_category_ids": [[6]]})"));
+    const TestServer::Request request = server.requests(listPath).constLast();
+    EXPECT_EQ(request.json()["recommend_id"], records.value(0).recommendId);
+    EXPECT_EQ(request.headers["x-client-type"] + ' ' + request.headers["x-client-entrance"], "pcqel chartwins");
+
+    requestPage("pie", 3);
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_NE(lists.next<1>().value(0).recommendId, records.value(0).recommendId);
+
+    requestPage("unlisted");
+    EXPECT_TRUE(lists.next<1>().isEmpty());
+    EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath), categories.size()), std::tuple(1, 1, 2));
+
+    KxOnlineChartStyleControll::instance()->toggleViewOption();
+    requestPage("pie", 3);
+    lists.take();
+    EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath)), std::tuple(2, 2));
+}
+
+TEST_F(StoreRequests, EveryWayAPageCanFailReachesTheCallerAndIsNotCached)
+{
+    const std::tuple<Reply, Reply, FailKind> rows[] = {
+        {refusal, list, FailKind::Unspecified},
+        {Reply::status(500), list, FailKind::HttpStatus},
+        {floor, refusal, FailKind::Unspecified},
+        {floor, Reply::status(500), FailKind::Unspecified},
+    };
+    for (const auto &[floorReply, listReply, kind] : rows) {
+        server.script(floorPath, floorReply);
+        server.script(listPath, listReply);
+        requestPage("pie");
+        const auto [key, failure] = pageFailures.take();
+        EXPECT_EQ(std::tuple(key, failure.failKind), std::tuple("pie_3_1", kind));
+    }
+    EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath), lists.size()), std::tuple(3, 2, 0));
+}
+
+TEST_F(StoreRequests, StylesAndScenesSendWhatSelectsThem)
+{
+    const QString path = "/deliver/meta/v1/rec";
+    server.script(path, list);
+    Calls<QList<KRecommendInfo>> styles;
+    requestChartStyleRecommend("Pie", {7, 8}, "POS", {}, 10, 30, styles.callback(), {});
+    EXPECT_EQ(styles.next().value(0).chartType, "Pie");
+    EXPECT_EQ(lastBody(path), jsonOf(R"({"position": "POS", "offset": 30, "limit": 10, "mix_22_tag_ids": [[7, 8]],
+        "filter_info": {"platform": "8"}})"));
+
+    Calls<bool, DownloadFailInfo, QList<KRecommendInfo>> scenes;
+    requestSceneTemplateList("POS", {{"content_package_id", 9}, {"position", "POS"}}, 1, 20, 0, scenes.callback());
+    EXPECT_TRUE(scenes.next());
+    EXPECT_EQ(lastBody(path), jsonOf(R"({"position": "POS", "offset": 0, "limit": 20, "mb_types": [0],
+        "with_total": "true", "content_package_id": 9, "filter_info": {"platform": "8"}})"));
+
+    server.script(path, refusal);
+    requestSceneTemplateList("POS", {{"content_package_id", 10}}, 1, 20, 0, scenes.callback());
+    EXPECT_FALSE(scenes.next());
+    requestChartStyleRecommend("Pie", {}, "POS", {}, 10, 30, styles.callback(), failures.callback());
+    EXPECT_EQ(failures.next().failKind, FailKind::Unspecified);
+}
+
+TEST_F(StoreRequests, TagsLeaveOutWhatIsUnknown)
+{
+    const QString path = "/proxy/client/api/v1/ai/content_rule/info";
+    server.script(path, Reply::data({}));
+    Calls<ChartTagList> tags;
+    requestChartTags(0, 3, {}, "bar", tags.callback(), {});
+    tags.take();
+    EXPECT_EQ(server.requests(path).constLast().url.query().section('&', 1),
+              "category_number=3&rule_category_id=1&sub_type=bar");
+}
+
+TEST_F(StoreRequests, TheSceneFloorsAnswerAlsoWhenTheyFail)
+{
+    Calls<bool, QList<KSceneNaviItem>> results;
+    for (const Reply &reply : {floor, Reply::status(500)}) {
+        server.script(floorPath, reply);
+        requestDychartActivityFloor(results.callback());
+        EXPECT_FALSE(results.next());
+    }
+    EXPECT_EQ(server.count(floorPath), 2);
+}
+
+TEST_F(StoreRequests, AFavouriteCountsOnlyWithTheServicesWordForSuccess)
+{
+    const QString path = "/user/collect/v2/chart";
+    Calls<bool> outcomes;
+    const auto collect = [&](bool on) {
+        postCollectChart("12", 4, on, std::bind(outcomes.callback(), true), std::bind(outcomes.callback(), false));
+    };
+    collect(false);
+    const std::pair<Reply, bool> rows[] = {
+        {Reply::json({{"result", "ok"}, {"msg", "成功"}}), true},
+        {Reply::json({{"result", "ok"}, {"msg", "ok"}}), false},
+        {Reply::status(401), false},
+    };
+    for (const auto &[reply, isCollected] : rows) {
+        server.script(path, reply);
+        collect(true);
+        EXPECT_EQ(outcomes.next(), isCollected);
+    }
+    EXPECT_EQ(server.count(path), 3);
+    EXPECT_EQ(server.requests(path).value(0).body, "moban_id=12&type=4");
+}
+
+TEST_F(StoreRequests, ALostUseRecordIsLogged)
+{
+    postRecentlyUsedChart(5'000'000'000);
+    EXPECT_TRUE(waitUntil([&] { return host.log().contains("post dymap userecord error moban_id:5000000000 desc:"); }));
+    EXPECT_EQ(server.requests("/user/lateuse/v2/chart").value(0).body, R"({"moban_id":5000000000,"type":2})");
+}
+
+} // namespace
