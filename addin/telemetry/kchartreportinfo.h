@@ -7,8 +7,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+
 /// The fields of an event. A key in braces is a placeholder: its value is worked out when the event is posted.
 using KReportFields = QHash<QString, QString>;
+
+/// One placeholder for each of the names, which are given without braces.
+KReportFields placeholders(std::initializer_list<const char *> names);
 
 /// What was seen or touched: the makings of one telemetry event.
 struct KChartReportInfo

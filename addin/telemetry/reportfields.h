@@ -4,6 +4,19 @@
 
 #include <QVariant>
 
+#include <optional>
+
+/// The version that the chart pages and the batch report themselves with.
+inline constexpr char chartReportVersion[] = "2024.11";
+
+/// The local time, as events carry it.
+QString reportEventTime();
+/// False without the account service.
+bool isReportedUserSignedIn();
+
+/// What stands between the braces of a placeholder's key; nothing for a plain key.
+std::optional<QString> placeholderName(const QString &key);
+
 /// The widget's own property, else that of its dialog.
 QVariant readReportProperty(QObject *widget, const QString &name, const QVariant &fallback);
 

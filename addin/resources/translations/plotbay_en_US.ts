@@ -22,6 +22,20 @@
     <message><source>feedback</source><translation>Feedback</translation></message>
 </context>
 <context>
+    <name>KxChartGalleryView</name>
+    <message><source>no resource</source><translation>No templates here yet</translation></message>
+    <message><source>download failed</source><translation>Download failed</translation></message>
+    <message><source>apply failed</source><translation>Could not apply the template</translation></message>
+    <message><source>collect succeed</source><translation>Added to favourites</translation></message>
+    <message><source>collect failed</source><translation>Could not add to favourites</translation></message>
+    <message><source>check collection</source><translation>View Favourites</translation></message>
+    <message><source>Vip</source><translation>VIP</translation></message>
+</context>
+<context>
+    <name>KxChartOperationWidget</name>
+    <message><source>custom map</source><translation>Custom Map</translation></message>
+</context>
+<context>
     <name>KxOnlineChartGalleryCommand</name>
     <message><source>chart</source><translation>Chart</translation></message>
     <message><source>clustered-column</source><translation>Clustered Column</translation></message>

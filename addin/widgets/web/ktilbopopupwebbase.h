@@ -36,6 +36,8 @@ protected:
     KTilboPopupWebBase(QWidget *parent, const QString &name, int shadowThickness);
 
     void showEvent(QShowEvent *event) override;
+    /// Of the last showPopup(); null once it is gone.
+    QWidget *anchor() const { return m_anchor; }
     KLiteShadowBorder *shadowBorder() const { return m_shadowBorder; }
     /// Lets the page's interface object steer the popup, and returns it.
     dizaver::KxCommonJsApi *connectJsApi(KTilboPopupJsApiLegacy *jsApi);
