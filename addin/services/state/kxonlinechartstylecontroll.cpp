@@ -6,6 +6,7 @@
 #include "dizaver/klitecontentdlg.h"
 #include "dizaver/kxloggerlite.h"
 #include "hullkit/kcommand.h"
+#include "hullkit/kxapplication.h"
 #include "hullkit/kxmainwindow.h"
 #include "plinth/zm_comptr.h"
 #include "services/companions/chartservice.h"
@@ -13,6 +14,7 @@
 #include "services/document/jsapiservice.h"
 #include "services/host/client.h"
 #include "services/host/telemetrysender.h"
+#include "services/state/kctonlinechartbridge.h"
 #include "services/state/sharedparams.h"
 #include "zmo/ikshape.h"
 #include "zorbit/app.h"
@@ -104,7 +106,10 @@ KxOnlineChartStyleControll::KxOnlineChartStyleControll()
     }
 }
 
-KxOnlineChartStyleControll::~KxOnlineChartStyleControll() = default;
+KxOnlineChartStyleControll::~KxOnlineChartStyleControll()
+{
+    delete m_bridge;
+}
 
 KxOnlineChartStyleControll *KxOnlineChartStyleControll::instance()
 {
@@ -191,6 +196,13 @@ void KxOnlineChartStyleControll::notifyChartTypeChanged()
 {
     if (KCommand *pane = findCommandInCurrentWindow("TpChartFeature"))
         QMetaObject::invokeMethod(pane, "onChartTypeChanged", Q_ARG(QVariantMap, QVariantMap()));
+}
+
+KCTOnlineChartBridge *KxOnlineChartStyleControll::bridge()
+{
+    if (!m_bridge)
+        m_bridge = new KCTOnlineChartBridge(KxApplication::instance()->currentMainWindow());
+    return m_bridge;
 }
 
 bool KxOnlineChartStyleControll::isDsOpen(bool useCached)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class KCTOnlineChartBridge;
 class KxMainWindow;
 class QWidget;
 
@@ -41,6 +43,9 @@ public:
     /// Modal: the caller may be gone when this returns.
     void showDataTooLargeDialog(QWidget *parent);
 
+    /// Never null. It goes with the main window that was current when it was made, and is then made anew.
+    KCTOnlineChartBridge *bridge();
+
 public slots:
     void setUseDocTheme(bool on);
     void toggleViewOption();
@@ -62,4 +67,5 @@ private:
     bool m_isDefaultViewColumn = true;
     int m_viewColumns;
     QString m_currentChartType;
+    QPointer<KCTOnlineChartBridge> m_bridge;
 };
