@@ -13,7 +13,6 @@
 #include <functional>
 
 class KTilboDialogPreview;
-class KTilboGalleryItem;
 class KTilboPagingGalleryModel;
 class KTilboPagingGalleryView;
 class KTilboStackedLayout;
@@ -46,7 +45,6 @@ public:
     void setCurrentItem(KxChartPreviewItem *item);
 
     QSize itemSize() const;
-    int columnCount() const;
     static constexpr int minColumnCount() { return 3; }
 
 signals:
@@ -112,20 +110,22 @@ protected:
     KTilboPagingGalleryView *pagingView() const { return m_pagingView; }
     int paymentType() const { return static_cast<int>(m_paymentType); }
 
+    /// True when the user is signed in; otherwise asks them to.
+    static bool ensureUserLogin();
+    static bool isUseDocTheme();
+
     void resizeEvent(QResizeEvent *event) override;
 
-private slots:
-    void onItemClicked();
-    void onItemCollectClicked();
-    void onItemPreviewClicked();
+private:
+    void onItemCollectClicked(KxChartPreviewItem *item);
+    void onItemPreviewClicked(KxChartPreviewItem *item);
     void onPreviewPrevClicked();
     void onPreviewNextClicked();
     void onPreviewInsertClicked();
     void onPreviewCollectClicked();
     void onUpdateView();
-    void onContentfulPaint(KTilboGalleryItem *item);
+    void onContentfulPaint();
 
-private:
     enum class StatePage { Loading, Empty, Failed, TimedOut };
     /// Where the click came from.
     enum class Origin { Grid, Preview };
@@ -147,9 +147,9 @@ private:
     void endDownload();
     bool applyDownloadedChart(const KRecommendInfo &record, const ktilboresnetwork::DownloadSuccessInfo &info);
     bool applyDynamicChart(const KRecommendInfo &record, const QVariantMap &details);
-    void collectItem(const KRecommendInfo &record);
+    void collectItem(KxChartPreviewItem *item);
     void openCollectionTab();
-    void showToast(const QString &text);
+    KChartReportInfo itemReportInfo(const KRecommendInfo &record, const KReportFields &extra = {});
     void reportResourceOperation(Origin origin, const QString &act, const KRecommendInfo &record,
                                  KReportFields extra = {});
     void reportItemButtonClick(const QString &elementPath, const KRecommendInfo &record);
@@ -169,6 +169,6 @@ private:
     QPointer<KxChartPreviewItem> m_downloadingItem; ///< The one item whose download may still lead to an insertion.
     int m_latestDownload = 0;
 
-    QPointer<KTilboDialogPreview> m_preview;                                ///< A child of the dialog, which it covers.
-    QList<KxChartDialogResourceButtonClickReporter *> m_useButtonReporters; ///< Owned by the preview's buttons.
+    QPointer<KTilboDialogPreview> m_preview; ///< A child of the dialog, which it covers.
+    QPointer<KxChartDialogResourceButtonClickReporter> m_useButtonReporter;
 };

@@ -18,13 +18,11 @@ signals:
     /// The user has finished a map on the custom map page.
     void sigNewMap(const QVariantMap &data);
 
-private slots:
-    void onShowNewMapPage();
-
 private:
     QWidget *createToolbar();
     QWidget *createGalleryArea();
     void createNewMapPopup();
+    void onShowNewMapPage(QWidget *button);
 
     KxOnlineNewMapPopupWidget *m_newMapPopup = nullptr;
     KxLiteRadioGroup *m_paymentFilter = nullptr;
