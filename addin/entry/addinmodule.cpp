@@ -5,6 +5,8 @@
 #include "os/module.h"
 #include "services/host/packages.h"
 #include "services/payload/chartpayload.h"
+#include "shell/styles/kxonlinechartstyleextendcommand.h"
+#include "shell/styles/kxonlinechartstyleqhcommand.h"
 #include "widgets/feedback/litetoast.h"
 #include "widgets/feedback/litetooltip.h"
 
@@ -62,6 +64,9 @@ struct AddInModule::Steps
     Step payloadKey{loadChartPayloadKey};
 
     // The commands, each as: Command<KxSomeCommand> some{u"KxSomeCommand"};
+    Command<KxOnlineChartStyleCommand> style{u"KxOnlineChartStyleCommand"};
+    Command<KxOnlineChartStyleQhCommand> quickHelpStyle{u"KxOnlineChartStyleQhCommand"};
+    Command<KxOnlineChartStyleExtendCommand> dropDownStyle{u"KxOnlineChartStyleExtendCommand"};
 
     Step embeddedResource{registerEmbeddedResource, unregisterEmbeddedResource};
 };
