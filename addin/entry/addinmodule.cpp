@@ -7,6 +7,11 @@
 #include "services/payload/chartpayload.h"
 #include "shell/styles/kxonlinechartstyleextendcommand.h"
 #include "shell/styles/kxonlinechartstyleqhcommand.h"
+#include "web/views/featurepane/kxtptilbofeaturechartcommand.h"
+#include "web/views/quickhelp/kxonlinedychartqhcommand.h"
+#include "web/views/quickhelp/kxonlinewebchartqhcommand.h"
+#include "web/views/quickhelp/kxqelonlinechartqhbcommand.h"
+#include "web/views/quicktype/plotbaytypequickcommand.h"
 #include "widgets/feedback/litetoast.h"
 #include "widgets/feedback/litetooltip.h"
 
@@ -63,10 +68,15 @@ struct AddInModule::Steps
     Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
     Step payloadKey{loadChartPayloadKey};
 
-    // The commands, each as: Command<KxSomeCommand> some{u"KxSomeCommand"};
+    Command<KxTpTilboFeatureChartCommand> featurePane{u"KxTpTilboFeatureChartCommand"};
+    Command<KxOnlineChartQhbCommand> chartQuickHelp{u"KxOnlineChartQhbCommand"};
+    Command<KxQelOnlineChartQhbCommand> qelChartQuickHelp{u"KxQelOnlineChartQhbCommand"};
+    Command<KxOnlineDychartQhCommand> dychartQuickHelp{u"KxOnlineDychartQhCommand"};
+    Command<KxOnlineWebchartQhCommand> webChartQuickHelp{u"KxOnlineWebchartQhCommand"};
     Command<KxOnlineChartStyleCommand> style{u"KxOnlineChartStyleCommand"};
     Command<KxOnlineChartStyleQhCommand> quickHelpStyle{u"KxOnlineChartStyleQhCommand"};
     Command<KxOnlineChartStyleExtendCommand> dropDownStyle{u"KxOnlineChartStyleExtendCommand"};
+    Command<PlotbayTypeQuickCommand> typeQuick{u"PlotbayTypeQuickCommand"};
 
     Step embeddedResource{registerEmbeddedResource, unregisterEmbeddedResource};
 };
