@@ -24,7 +24,7 @@ struct Look
     Legend legend = Legend::Bottom;
     int barWidth = 62; ///< Percent of a category's room, 10 to 100.
     int lineWidth = 2; ///< 1 to 8.
-    QString font = {}; ///< Empty for the application's font.
+    QString font = {}; ///< Empty for the plain sans-serif.
 
     bool operator==(const Look &) const = default;
 

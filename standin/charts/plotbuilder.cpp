@@ -78,7 +78,8 @@ void setRoundRange(QValueAxis *axis, const QList<QList<double>> &extent)
 
 QFont lookFont(const Look &look, int pixelSize, bool bold)
 {
-    QFont font = look.font.isEmpty() ? QFont() : QFont(look.font);
+    // The generic name means the same to Qt and to a browser that is given the chart as SVG.
+    QFont font(look.font.isEmpty() ? "sans-serif" : look.font);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     // Hinted advances would not survive scaling.
