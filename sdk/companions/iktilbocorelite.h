@@ -23,6 +23,7 @@ public:
     /// These are empty while nobody is signed in.
     virtual QString userId() const = 0;
     virtual QString cookie() const = 0;
+    /// A local file, which may be still to come; KCloudSvrProxy announces its arrival.
     virtual QString userPicture() const = 0;
 
     /// The member is a SLOT() or SIGNAL() without arguments.

@@ -302,6 +302,7 @@ QWidget *KTilboDialogPreview::createInfoRow()
 {
     m_idLabel = new KLiteLabel(this);
     m_idLabel->applyThemeClass("KTilboDialogPreview-ID");
+    m_idLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_descriptionLabel = new KLiteLabel(this);
     m_descriptionLabel->applyThemeClass("KTilboDialogPreview-Desc");
     m_descriptionLabel->setBold(true);

@@ -1,6 +1,7 @@
 #include "standin/companions/ktilbocorelite/accountservice.h"
 
 #include "dizaver/jsonhelper.h"
+#include "dizaver/kcloudsvrproxy.h"
 #include "dizaver/kxloggerlite.h"
 #include "standin/companions/ktilbocorelite/storeaccess.h"
 #include "standin/host/core/account.h"
@@ -8,6 +9,9 @@
 #include "standin/host/core/hostapplication.h"
 
 #include <QDialog>
+#include <QDir>
+
+#include <utility>
 
 namespace standin {
 
@@ -46,7 +50,19 @@ QString AccountService::cookie() const
 
 QString AccountService::userPicture() const
 {
-    return isLogin() ? storeAddress("/avatar/" + QUrl::toPercentEncoding(userId()) + ".png") : QString();
+    if (!isLogin())
+        return {};
+
+    const QString fileName = QUrl::toPercentEncoding(userId()) + ".png";
+    const QString folder = QDir(Environment::dataDir()).filePath("avatars");
+    const QString path = QDir(folder).filePath(fileName);
+    if (std::exchange(m_pictureUser, userId()) != userId() && !QFile::exists(path)) {
+        fetch(QUrl(storeAddress("/avatar/" + fileName)), &m_pictureRequests, [folder, path](const QByteArray &body) {
+            if (QDir().mkpath(folder) && saveBody(path, body))
+                emit HostApplication::instance()->cloudSvrProxy()->eventNotify("thumbnailChange");
+        });
+    }
+    return path;
 }
 
 void AccountService::connectLoginStatusChanged(QObject *receiver, const char *member)

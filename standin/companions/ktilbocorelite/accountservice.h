@@ -2,6 +2,8 @@
 
 #include "companions/iktilbocorelite.h"
 
+#include <QObject>
+
 namespace standin {
 
 /// Shows the host's account to the add-in.
@@ -18,6 +20,11 @@ public:
 
     void connectLoginStatusChanged(QObject *receiver, const char *member) override;
     void connectUserInfoChanged(QObject *receiver, const char *member) override;
+
+private:
+    /// The picture is fetched once for each user, when it is first asked for.
+    mutable QString m_pictureUser;
+    mutable QObject m_pictureRequests;
 };
 
 } // namespace standin

@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace standin {
@@ -61,9 +60,7 @@ public:
         const QString path = QDir(folder).filePath(name + (QUrl(url).path().endsWith(".svg") ? ".svg" : ".png"));
         if (!QFile::exists(path) && QDir().mkpath(folder)) {
             fetch(QUrl(url), widget, [path, widget](const QByteArray &body) {
-                QSaveFile file(path);
-                if (!body.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(body) == body.size()
-                    && file.commit())
+                if (saveBody(path, body))
                     widget->update();
             });
         }

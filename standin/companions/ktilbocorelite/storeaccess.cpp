@@ -6,6 +6,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace standin {
@@ -33,6 +34,12 @@ void fetch(const QUrl &url, QObject *owner, const std::function<void(const QByte
         pending->deleteLater();
         done(reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray());
     });
+}
+
+bool saveBody(const QString &path, const QByteArray &body)
+{
+    QSaveFile file(path);
+    return !body.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
 }
 
 QJsonObject replyData(const QByteArray &body)

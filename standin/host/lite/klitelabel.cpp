@@ -55,6 +55,8 @@ void KLiteLabel::drawLabel(QStyle::State state, bool underlined)
     }
 
     QPainter painter(this);
+    // The text reads in its own direction, whichever side it is aligned to.
+    painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     QFont lineFont = font();
     lineFont.setUnderline(underlined);
     painter.setFont(lineFont);
