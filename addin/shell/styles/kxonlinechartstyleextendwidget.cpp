@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int RowHeight = 86;
+constexpr int ColumnWidth = 144;
 constexpr int HeaderWidth = 418;
 /// With fewer rows on show, the scroll bar takes the place of the right margin.
 constexpr float RowsWithoutScrollBar = 3;
@@ -59,6 +60,8 @@ KxOnlineChartStyleExtendWidget::KxOnlineChartStyleExtendWidget(float rowsShown, 
     QScrollArea *area = createScrollArea(this);
     area->setWidget(view);
     area->setFixedHeight(dp(rowsShown * RowHeight));
+    // The area never scrolls sideways. The last column's spacing leaves room for the scroll bar.
+    area->setMinimumWidth(dp(columns * ColumnWidth));
 
     const QMargins popup = VORUStyle::marginsMetric(style(), VORUStyle::PopupContentMargins);
     const int right = rowsShown >= RowsWithoutScrollBar ? popup.right() : 0;
