@@ -21,13 +21,14 @@ static SessionOptions parseOptions(int argc, char **argv)
                                          + "/plotbay");
     const QCommandLineOption document("document", "The document to open, in place of a sample.", "FILE");
     const QCommandLineOption user("user", "Start signed in.", "NAME");
+    const QCommandLineOption open("open", "Start with InsertChart or TpChartFeature open.", "WHAT");
     const QCommandLineOption help({"h", "help"}, "Show this help.");
 
     // Options are read before there is a display to connect to.
     const QCoreApplication console(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in office suite that loads the Plotbay add-in.");
-    parser.addOptions({app, dataDir, document, user, help});
+    parser.addOptions({app, dataDir, document, user, open, help});
     if (!parser.parse(QCoreApplication::arguments()))
         throw StartupError(parser.errorText());
     if (parser.isSet(help))
@@ -36,12 +37,15 @@ static SessionOptions parseOptions(int argc, char **argv)
         throw StartupError("unexpected argument " + parser.positionalArguments().constFirst());
     if (!QStringList{"orv", "qel", "vyx"}.contains(parser.value(app)))
         throw StartupError("--app takes orv, qel or vyx");
+    if (parser.isSet(open) && !QStringList{"InsertChart", "TpChartFeature"}.contains(parser.value(open)))
+        throw StartupError("--open takes InsertChart or TpChartFeature");
 
     SessionOptions options;
     options.app = parser.value(app);
     options.dataDir = parser.value(dataDir);
     options.documentPath = parser.value(document);
     options.user = parser.value(user);
+    options.open = parser.value(open);
     return options;
 }
 

@@ -1,21 +1,129 @@
 #include "standin/app/mainwindow.h"
 
+#include "dizaver/klitelabel.h"
+#include "dizaver/klitestyle.h"
+#include "dizaver/klitewidget.h"
+#include "dizaver/kseparatorline.h"
+#include "hullkit/kcommandfactory.h"
 #include "hullkit/kcommands.h"
 #include "hullkit/kidlenotifier.h"
+#include "hullkit/kxtasktabbar.h"
+#include "standin/app/canvas/documentview.h"
+#include "standin/app/canvas/pagetabs.h"
+#include "standin/app/canvas/quickhelpbar.h"
+#include "standin/app/controls/controls.h"
+#include "standin/app/dialogs/insertchartdialog.h"
+#include "standin/app/ribbon/ribbon.h"
+#include "standin/app/styles/styledropdowns.h"
+#include "standin/app/taskpane.h"
 #include "standin/host/core/hostapplication.h"
+#include "standin/host/document/document.h"
 #include "zmo/ikapplication.h"
 #include "zmo/ikcoreobject.h"
 
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFileDialog>
+
 namespace standin {
 
-MainWindow::MainWindow(AddIn *addIn)
-    : m_addIn(addIn)
-    , m_commands(new KCommands(this))
+static QString appTitle(AppKind app)
 {
-    HostApplication::instance()->setCurrentMainWindow(this);
-    HostApplication::instance()->idleNotifier()->registerReceiver(this, KIdleNotifier::Normal);
-    setCentralWidget(new QWidget);
-    resize(1280, 800);
+    if (app == AppKind::WordProcessor)
+        return MainWindow::tr("Plotbay Text");
+    return app == AppKind::Spreadsheet ? MainWindow::tr("Plotbay Sheets") : MainWindow::tr("Plotbay Slides");
+}
+
+MainWindow::MainWindow(AddIn *addIn, Document *document, const QString &documentPath)
+    : m_document(document)
+    , m_documentPath(documentPath)
+    , m_commands(new KCommands(this))
+    , m_view(DocumentView::create(document))
+    , m_quickHelp(new QuickHelpBar(this, m_view))
+    , m_taskPane(new TaskPane(addIn))
+{
+    auto *application = HostApplication::instance();
+    application->setCurrentMainWindow(this);
+    application->idleNotifier()->registerReceiver(this, KIdleNotifier::Normal);
+    addWindowCommands(this);
+    addStyleCommands(this);
+
+    QBoxLayout *middle = createRow(nullptr);
+    middle->addWidget(m_view, 1);
+    middle->addWidget(m_taskPane);
+    middle->addWidget(new KSeparatorLine(nullptr, Qt::Vertical));
+    middle->addWidget(createTabBar());
+    KLiteWidget *central = createPanel("Window-Bar");
+    QBoxLayout *layout = createColumn(central);
+    layout->addWidget(new Ribbon(this));
+    layout->addLayout(middle, 1);
+    layout->addWidget(new KSeparatorLine);
+    layout->addWidget(createStatusRow());
+    setCentralWidget(central);
+
+    setWindowTitle(QString("%1[*] - %2").arg(document->content().title, appTitle(document->app())));
+    setWindowIcon(categoryIcon("Column"));
+    resize(KLiteStyle::dpiScaledSize(1280, 800));
+    m_view->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    // The add-in's widgets and commands look their window up while they go, so it must still be whole.
+    HostApplication::instance()->idleNotifier()->unregisterReceiver(this);
+    qDeleteAll(findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+    delete centralWidget();
+    qDeleteAll(QObjectList(m_commands->children()));
+}
+
+DocumentView *MainWindow::documentView() const
+{
+    return m_view;
+}
+
+KCommand *MainWindow::ensureCommand(const QString &name)
+{
+    if (KCommand *known = m_commands->command(name))
+        return known;
+    KCommand *command = KCommandFactory::createCommand(name, this, m_commands);
+    if (command) {
+        m_commands->addCommand(name, command);
+        command->update();
+    }
+    return command;
+}
+
+void MainWindow::openInsertChartDialog(int chartType, const QString &entrance)
+{
+    if (m_insertChartDialog && m_insertChartDialog->isVisible())
+        return;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
+    m_insertChartDialog = new InsertChartDialog(this, m_document, chartType, entrance);
+    m_insertChartDialog->open();
+}
+
+void MainWindow::save()
+{
+    if (!m_documentPath.isEmpty())
+        return saveAs(m_documentPath);
+
+    auto *dialog = new QFileDialog(this, tr("Save"), m_document->content().title + ".json", tr("Documents (*.json)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix("json");
+    connect(dialog, &QFileDialog::fileSelected, this, &MainWindow::saveAs, Qt::QueuedConnection);
+    dialog->open();
+}
+
+bool MainWindow::isActiveDocCoop() const
+{
+    return m_document->mode().coEdited;
+}
+
+QWidget *MainWindow::getActiveView() const
+{
+    return m_view.data();
 }
 
 IKView *MainWindow::getActiveCoreView() const
@@ -24,16 +132,67 @@ IKView *MainWindow::getActiveCoreView() const
     return document ? document->activeView() : nullptr;
 }
 
-bool MainWindow::showTaskPane(const QString &, const QVariantMap &)
+bool MainWindow::showTaskPane(const QString &id, const QVariantMap &params)
 {
-    return false;
+    if (!QStringList{TaskPane::Id, "TpTilboChartProcess", "TpTilboStore"}.contains(id))
+        return false;
+    m_taskPane->open(params);
+    return true;
 }
 
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == KIdleEvent::Type)
-        m_commands->updateAll();
+        updateCommands();
     return KxMainWindow::event(event);
+}
+
+QWidget *MainWindow::createTabBar()
+{
+    auto *bar = new KxTaskTabbar;
+    QAbstractButton *tab = bar->addTab(TaskPane::Id, lineIcon("templates"), m_taskPane->windowTitle());
+    connect(m_taskPane, &TaskPane::visibilityChanged, tab, &QAbstractButton::setChecked);
+    connect(tab, &QAbstractButton::clicked, m_taskPane, [this](bool checked) {
+        if (checked)
+            m_taskPane->open({{"first_entry", "taskbar"}, {"second_entry", "taskbar_chart"}});
+        else
+            m_taskPane->hide();
+    });
+    return bar;
+}
+
+QWidget *MainWindow::createStatusRow()
+{
+    auto *row = new QWidget;
+    row->setFixedHeight(dp(34));
+    m_status = createLabel({}, "KLiteLabel-Secondary");
+    m_status->setObjectName("status");
+    connect(&m_document->undoStack(), &QUndoStack::indexChanged, m_status, &QLabel::clear);
+
+    QBoxLayout *layout = createRow(row, {12, 0, 12, 0}, 16);
+    if (m_document->app() == AppKind::WordProcessor)
+        layout->addStretch(1);
+    else
+        layout->addWidget(new PageTabs(m_document), 1, Qt::AlignVCenter);
+    layout->addWidget(m_status);
+    return row;
+}
+
+void MainWindow::saveAs(const QString &path)
+{
+    QString error;
+    if (!m_document->save(path, &error))
+        return HostApplication::instance()->messageBox(error, KxApplication::WarningBox);
+    m_documentPath = path;
+    m_status->setText(tr("Saved to %1").arg(QFileInfo(path).fileName()));
+    setWindowModified(false);
+}
+
+void MainWindow::updateCommands()
+{
+    m_commands->updateAll();
+    m_quickHelp->refresh();
+    setWindowModified(!m_document->undoStack().isClean());
 }
 
 } // namespace standin

@@ -1,33 +1,68 @@
 #pragma once
 
 #include "hullkit/kxmainwindow.h"
+#include "standin/app/windowcommands.h"
+
+#include <QPointer>
+
+class KCommand;
+class KLiteLabel;
 
 namespace standin {
 
 class AddIn;
+class Document;
+class DocumentView;
+class InsertChartDialog;
+class QuickHelpBar;
+class TaskPane;
 
 /// The suite's window. The session owns it. The add-in may be null.
 class MainWindow : public KxMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit MainWindow(AddIn *addIn);
+    /// Without a path, Save asks for one.
+    MainWindow(AddIn *addIn, Document *document, const QString &documentPath);
+    ~MainWindow() override;
+
+    Document *document() const { return m_document; }
+    DocumentView *documentView() const;
+
+    /// The window's command of that name, made by the factory on first use; null when the factory does not know it.
+    KCommand *ensureCommand(const QString &name);
+    /// Returns at once. The entrance names the place in the interface that the user came from.
+    void openInsertChartDialog(int chartType, const QString &entrance);
+    /// Saves the document, and tells the user how that went.
+    void save();
 
     KCommands *commands() const override { return m_commands; }
-    bool isActiveDocCoop() const override { return m_coEdited; }
-    void setCoEdited(bool coEdited) { m_coEdited = coEdited; }
+    bool isActiveDocCoop() const override;
     IActionTarget *actionTarget() const override { return nullptr; }
-    QWidget *getActiveView() const override { return centralWidget(); }
+    QWidget *getActiveView() const override;
     IKView *getActiveCoreView() const override;
+    /// The one pane answers to the ids of the chart pane, the chart process pane and the store pane.
     bool showTaskPane(const QString &id, const QVariantMap &params) override;
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    AddIn *m_addIn;
+    QWidget *createTabBar();
+    QWidget *createStatusRow();
+    void saveAs(const QString &path);
+    void updateCommands();
+
+    ChartDialogCommandItem m_chartDialogCommands;
+    Document *const m_document;
+    QString m_documentPath;
     KCommands *m_commands;
-    bool m_coEdited = false;
+    QPointer<DocumentView> m_view;
+    QuickHelpBar *m_quickHelp;
+    TaskPane *m_taskPane;
+    KLiteLabel *m_status = nullptr;
+    QPointer<InsertChartDialog> m_insertChartDialog;
 };
 
 } // namespace standin

@@ -1,6 +1,8 @@
 #include "standin/app/session.h"
 
 #include "hullkit/kappskin.h"
+#include "hullkit/kcommand.h"
+#include "hullkit/kcommands.h"
 #include "standin/app/mainwindow.h"
 #include "standin/host/core/account.h"
 #include "standin/host/core/hostapplication.h"
@@ -26,6 +28,7 @@ static Content initialContent(const SessionOptions &options)
 
 Session::Session(const SessionOptions &options)
     : m_environment(options.dataDir, options.pluginDir)
+    , m_documentPath(options.documentPath)
 {
     auto *application = HostApplication::instance();
     HostApplication::setApplicationName(options.app);
@@ -36,6 +39,10 @@ Session::Session(const SessionOptions &options)
     m_objectModel = std::make_unique<ApplicationObject>(&m_document);
     m_addIn = options.loadAddIn();
     openWindow();
+    if (options.open == "InsertChart")
+        m_window->commands()->command(options.open)->trigger();
+    else if (!options.open.isEmpty())
+        m_window->showTaskPane(options.open, {});
 }
 
 Session::~Session()
@@ -45,7 +52,7 @@ Session::~Session()
 
 void Session::openWindow()
 {
-    m_window = std::make_unique<MainWindow>(m_addIn.get());
+    m_window = std::make_unique<MainWindow>(m_addIn.get(), &m_document, m_documentPath);
     m_window->show();
 }
 

@@ -20,6 +20,8 @@ struct SessionOptions
     QString documentPath;
     /// Empty to start signed out.
     QString user;
+    /// What to open at the start: "InsertChart", a task pane's id, or nothing.
+    QString open;
     /// Empty for the folder beside the program.
     QString pluginDir;
     std::function<std::unique_ptr<AddIn>()> loadAddIn = &AddIn::loadLibrary;
@@ -46,6 +48,7 @@ public:
 
 private:
     Environment m_environment;
+    const QString m_documentPath;
     Document m_document;
     std::unique_ptr<ApplicationObject> m_objectModel;
     std::unique_ptr<AddIn> m_addIn;

@@ -30,10 +30,10 @@ protected:
 TEST_F(GalleryCommand, IsDisabledWhileCoEditedAndClonesItsProperties)
 {
     bool enabled = true;
-    host.window()->setCoEdited(true);
+    host.document().setMode({.coEdited = true});
     command.queryCommandEnabled(&enabled);
     EXPECT_FALSE(enabled);
-    host.window()->setCoEdited(false);
+    host.document().setMode({});
     command.queryCommandEnabled(&enabled);
     EXPECT_TRUE(enabled);
 
