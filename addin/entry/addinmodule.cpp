@@ -12,6 +12,7 @@
 #include "web/views/quickhelp/kxonlinewebchartqhcommand.h"
 #include "web/views/quickhelp/kxqelonlinechartqhbcommand.h"
 #include "web/views/quicktype/plotbaytypequickcommand.h"
+#include "shell/batch/kxchartenumeventdelegate.h"
 #include "widgets/feedback/litetoast.h"
 #include "widgets/feedback/litetooltip.h"
 
@@ -67,6 +68,7 @@ struct AddInModule::Steps
     Step tooltipHolder{nullptr, discardLiteTooltip};
     Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
     Step payloadKey{loadChartPayloadKey};
+    Step batchDelegate{[] { KxChartShapeEnumMgr::setDelegateFactory(&KxChartEnumEventDelegate::create); }};
 
     Command<KxTpTilboFeatureChartCommand> featurePane{u"KxTpTilboFeatureChartCommand"};
     Command<KxOnlineChartQhbCommand> chartQuickHelp{u"KxOnlineChartQhbCommand"};

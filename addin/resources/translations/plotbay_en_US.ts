@@ -22,6 +22,11 @@
     <message><source>feedback</source><translation>Feedback</translation></message>
 </context>
 <context>
+    <name>KxChartEnumEventDelegate</name>
+    <message><source>ChartEnum</source><translation>Batch Beautification</translation></message>
+    <message numerus="yes"><source>Successfully beautified %n charts</source><translation><numerusform>Successfully beautified %n chart</numerusform><numerusform>Successfully beautified %n charts</numerusform></translation></message>
+</context>
+<context>
     <name>KxChartGalleryView</name>
     <message><source>no resource</source><translation>No templates here yet</translation></message>
     <message><source>download failed</source><translation>Download failed</translation></message>
