@@ -5,6 +5,8 @@
 #include "os/module.h"
 #include "services/host/packages.h"
 #include "services/payload/chartpayload.h"
+#include "shell/dialog/kxqelchartdlgonlinechartcommand.h"
+#include "shell/dialog/kxscenenavigatecommand.h"
 #include "shell/styles/kxonlinechartstyleextendcommand.h"
 #include "shell/styles/kxonlinechartstyleqhcommand.h"
 #include "web/views/featurepane/kxtptilbofeaturechartcommand.h"
@@ -70,6 +72,9 @@ struct AddInModule::Steps
     Step payloadKey{loadChartPayloadKey};
     Step batchDelegate{[] { KxChartShapeEnumMgr::setDelegateFactory(&KxChartEnumEventDelegate::create); }};
 
+    Command<KxChartDlgOnlineChartCommand> dialog{u"KxChartDlgOnlineChartCommand"};
+    Command<KxQelChartDlgOnlineChartCommand> qelDialog{u"KxQelChartDlgOnlineChartCommand"};
+    Command<KxSceneNavigateCommand> sceneNavigation{u"KxSceneNavigateCommand"};
     Command<KxTpTilboFeatureChartCommand> featurePane{u"KxTpTilboFeatureChartCommand"};
     Command<KxOnlineChartQhbCommand> chartQuickHelp{u"KxOnlineChartQhbCommand"};
     Command<KxQelOnlineChartQhbCommand> qelChartQuickHelp{u"KxQelOnlineChartQhbCommand"};

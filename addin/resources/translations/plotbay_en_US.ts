@@ -96,6 +96,11 @@
     <message><source>ApplyChartTheme</source><translation>Apply Chart Theme</translation></message>
 </context>
 <context>
+    <name>KxSceneNavigateCommand</name>
+    <message><source>type</source><translation>Type</translation></message>
+    <message><source>scene</source><translation>Scene</translation></message>
+</context>
+<context>
     <name>PlotbayTypeQuickCommand</name>
     <message><source>column</source><translation>Column</translation></message>
     <message><source>line</source><translation>Line</translation></message>
