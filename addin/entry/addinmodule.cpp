@@ -5,6 +5,7 @@
 #include "os/module.h"
 #include "services/host/packages.h"
 #include "services/payload/chartpayload.h"
+#include "shell/batch/kxchartenumeventdelegate.h"
 #include "shell/dialog/kxqelchartdlgonlinechartcommand.h"
 #include "shell/dialog/kxscenenavigatecommand.h"
 #include "shell/styles/kxonlinechartstyleextendcommand.h"
@@ -14,7 +15,6 @@
 #include "web/views/quickhelp/kxonlinewebchartqhcommand.h"
 #include "web/views/quickhelp/kxqelonlinechartqhbcommand.h"
 #include "web/views/quicktype/plotbaytypequickcommand.h"
-#include "shell/batch/kxchartenumeventdelegate.h"
 #include "widgets/feedback/litetoast.h"
 #include "widgets/feedback/litetooltip.h"
 
@@ -66,8 +66,9 @@ using Command = KCommandFactoryItem<Cmd, KxMainWindow>;
 /// The members' order is the load order.
 struct AddInModule::Steps
 {
-    Step toastHolder{nullptr, discardLiteToast};
-    Step tooltipHolder{nullptr, discardLiteTooltip};
+    // Touching the holders at load constructs them before this object, so that they are still there at unload.
+    Step toastHolder{discardLiteToast, discardLiteToast};
+    Step tooltipHolder{discardLiteTooltip, discardLiteTooltip};
     Step packages{installTranslationAndIcons, uninstallTranslationAndIcons};
     Step payloadKey{loadChartPayloadKey};
     Step batchDelegate{[] { KxChartShapeEnumMgr::setDelegateFactory(&KxChartEnumEventDelegate::create); }};

@@ -227,8 +227,10 @@ void KxOnlineChartStyleCommand::onDownloadFailed(const Click &click, const ktilb
     m_currentItem.clear();
     // An empty reason would count as a success.
     reportItemClick(click, "download", failure.description.isEmpty() ? "download failed" : failure.description);
-    showLiteToast(m_extendedWidget, KxOnlineChartStyleControll::tr("download failed, please try again"), QIcon(),
-                  Qt::AlignCenter, QPoint());
+    // Over the window: a toast on the gallery would close with the popup before anyone could read it.
+    showLiteToast(KxApplication::instance()->findRelativeMainWindowX(this),
+                  KxOnlineChartStyleControll::tr("download failed, please try again"), QIcon(), Qt::AlignCenter,
+                  QPoint());
     closePopup();
 }
 

@@ -4,7 +4,11 @@
 
 #include <utility>
 
-static QPointer<KLiteToastWidget> currentToast;
+static QPointer<KLiteToastWidget> &currentToast()
+{
+    static QPointer<KLiteToastWidget> current;
+    return current;
+}
 
 KLiteToastWidget *createLiteToast(QWidget *parent, const QString &text, const QIcon &icon,
                                   KLiteToastWidget::MessageType type, const QPoint &anchorOffset, int stayMs,
@@ -15,7 +19,7 @@ KLiteToastWidget *createLiteToast(QWidget *parent, const QString &text, const QI
 
     closeLiteToast();
     auto *toast = new KLiteToastWidget(parent, Qt::Tool);
-    currentToast = toast;
+    currentToast() = toast;
     toast->setAttribute(Qt::WA_DeleteOnClose);
     toast->setMessageType(type);
     toast->setImmutableRelatedWindow(parent);
@@ -56,11 +60,11 @@ void showLiteToastWithButton(QWidget *parent, KLiteToastWidget::MessageType type
 
 void closeLiteToast()
 {
-    if (currentToast)
-        currentToast->close();
+    if (currentToast())
+        currentToast()->close();
 }
 
 void discardLiteToast()
 {
-    delete currentToast;
+    delete currentToast();
 }

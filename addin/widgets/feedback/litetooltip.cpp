@@ -12,7 +12,11 @@ namespace {
 constexpr int triggeredAnimationMs = 300;
 constexpr int riseDistance = 50;
 
-QPointer<KxLitePopupWidget> currentTooltip;
+QPointer<KxLitePopupWidget> &currentTooltip()
+{
+    static QPointer<KxLitePopupWidget> current;
+    return current;
+}
 
 } // namespace
 
@@ -33,14 +37,14 @@ void showLiteTooltip(QWidget *anchor, const QString &text, const QIcon &icon, in
     if (!anchor || (text.isEmpty() && icon.isNull()))
         return;
     // A tooltip that has closed lingers until it is deleted, and no longer counts.
-    if (currentTooltip && currentTooltip->isVisible()) {
-        if (currentTooltip->parentWidget() == anchor && currentTooltip->defaultText() == text)
+    if (currentTooltip() && currentTooltip()->isVisible()) {
+        if (currentTooltip()->parentWidget() == anchor && currentTooltip()->defaultText() == text)
             return;
-        currentTooltip->close();
+        currentTooltip()->close();
     }
 
     auto *tooltip = new KxLitePopupWidget(anchor);
-    currentTooltip = tooltip;
+    currentTooltip() = tooltip;
     tooltip->applyThemeClass("KTilboLiteTooltip");
     tooltip->setAttribute(Qt::WA_DeleteOnClose);
     tooltip->setImmutableRelatedWindow(anchor);
@@ -56,5 +60,5 @@ void showLiteTooltip(QWidget *anchor, const QString &text, const QIcon &icon, in
 
 void discardLiteTooltip()
 {
-    delete currentTooltip;
+    delete currentTooltip();
 }

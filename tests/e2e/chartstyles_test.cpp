@@ -1,0 +1,100 @@
+#include "dizaver/klitetoastwidget.h"
+#include "hullkit/kgalleryabstractmodel.h"
+#include "hullkit/kgallerymodelabstractitem.h"
+#include "hullkit/kgalleryview.h"
+#include "standin/host/document/document.h"
+#include "support/pointer.h"
+#include "support/testhost.h"
+#include "support/testserver.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr char RibbonButton[] = "MoreChartStyles";
+constexpr char QuickBarButton[] = "QuickBar_ChangeChartStyles";
+
+/// Clicks the button and returns the online gallery of its drop-down, once the first style can be clicked.
+KGalleryView *openOnlineStyles(TestHost &host, const char *buttonName)
+{
+    QWidget *button = nullptr;
+    if (!waitUntil([&] {
+            button = host.window()->findChild<QWidget *>(buttonName);
+            return button && button->isVisible() && button->isEnabled();
+        }))
+        return nullptr;
+    clickPointer(button, button->rect().center());
+
+    KGalleryView *online = nullptr;
+    const auto isReady = [&] {
+        const QWidget *popup = QApplication::activePopupWidget();
+        for (KGalleryView *view : popup ? popup->findChildren<KGalleryView *>() : QList<KGalleryView *>()) {
+            if (view->inherits("KTilboGalleryView") && view->itemCount() > 0
+                && view->model()->element(0)->isClickable())
+                online = view;
+        }
+        return online != nullptr;
+    };
+    return waitUntil(isReady) ? online : nullptr;
+}
+
+void clickFirstStyle(KGalleryView *view)
+{
+    clickPointer(view, view->element(0)->geometry().center());
+}
+
+struct Place
+{
+    const char *app;
+    const char *button;
+    const char *pageName;
+};
+
+class ChartStyles : public testing::TestWithParam<Place>
+{
+};
+
+} // namespace
+
+TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
+{
+    TestServer server;
+    TestHost host(
+        {.app = GetParam().app, .user = "ann", .store = true, .settings = {{"domains/tilboapiorv", server.url()}}});
+    server.forwardTo(host.storeUrl());
+    standin::Document &document = host.document();
+    const standin::Content before = document.content();
+    const auto popupCloses = [] { return waitUntil([] { return !QApplication::activePopupWidget(); }); };
+
+    server.script("/download/*", TestServer::Reply::status(500));
+    KGalleryView *view = openOnlineStyles(host, GetParam().button);
+    ASSERT_TRUE(view);
+    clickFirstStyle(view);
+    ASSERT_TRUE(popupCloses());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(), [](QWidget *widget) {
+        return qobject_cast<KLiteToastWidget *>(widget) && widget->isVisible();
+    })) << "the toast outlasts the drop-down";
+    EXPECT_EQ(document.content(), before);
+
+    server.unscript("/download/*");
+    view = openOnlineStyles(host, GetParam().button);
+    ASSERT_TRUE(view);
+    clickFirstStyle(view);
+    ASSERT_TRUE(popupCloses());
+    EXPECT_FALSE(document.selectedShape()->onlineStylePath.isEmpty());
+    const TestHost::Event use = host.events("tilbo_beautify_click").last();
+    EXPECT_EQ(use.fields["act"], "use");
+    EXPECT_EQ(use.fields["page_name"], GetParam().pageName);
+
+    document.undo();
+    EXPECT_EQ(document.content(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ChartStyles,
+                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page"},
+                                         Place{"orv", QuickBarButton, "chart_basicfloat_page"},
+                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page"}),
+                         [](const auto &info) { return std::string(info.param.app); });
