@@ -1,0 +1,66 @@
+#include "e2e/gallerytest.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+/// The page events since the last call: what happened, on which page and category, and which page came before.
+QStringList takePageEvents(TestHost &host)
+{
+    QStringList lines;
+    for (const TestHost::Event &event : host.events()) {
+        const auto &fields = event.fields;
+        EXPECT_THAT(fields.keys().filter("{"), testing::IsEmpty());
+        if (fields["element_type"] != "page")
+            continue;
+        const QStringList words = {event.name.section('_', -1),
+                                   fields["scroll_number"],
+                                   fields["page_name"],
+                                   fields["first_cat_name"],
+                                   fields["second_cat_name"],
+                                   "<",
+                                   fields["pre_nox"].section('.', 1, 1)};
+        lines << words.join(' ').simplified();
+    }
+    host.clearEvents();
+    return lines;
+}
+
+} // namespace
+
+TEST(DialogTelemetry, FollowsTheUserFromPageToPage)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openLoaded();
+    EXPECT_THAT(takePageEvents(rig.host), ElementsAre("display chartwins_classpage Column Clustered Column <"));
+
+    ASSERT_TRUE(waitUntil([&] { return gallery.scrollBar()->maximum() > 100; }));
+    for (const int position : {10, 20, 30})
+        gallery.scrollBar()->setValue(position);
+    rig.chooseType("stacked-column");
+    EXPECT_THAT(rig.clickValues("second_cat_name"), ElementsAre("Stacked Column"));
+    EXPECT_THAT(takePageEvents(rig.host),
+                ElementsAre("stay chartwins_classpage <",
+                            "scroll 3 chartwins_classpage Column Clustered Column < chartwins_classpage",
+                            "display chartwins_classpage Column Stacked Column < chartwins_classpage"));
+
+    clickVisible(rig.dialog, "globalOperationNavBtn#Map");
+    EXPECT_EQ(takePageEvents(rig.host).last(), "display chartwins_classpage Map China < chartwins_classpage");
+
+    clickVisible(rig.dialog, "globalNavBtn#User");
+    EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < chartwins_classpage",
+                                                      "display my_resource < chartwins_classpage"));
+
+    clickVisible(rig.dialog, "globalNavBtn#pie");
+    EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.category.first_nav[button]"));
+    EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay my_resource < chartwins_classpage",
+                                                      "display chartwins_classpage Pie Pie < my_resource"));
+
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
+    EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < my_resource"));
+}

@@ -1,0 +1,317 @@
+#include "e2e/gallerytest.h"
+#include "standin/host/document/document.h"
+#include "support/webpage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using standin::charts::Kind;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+QStringList visibleTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>()) {
+        if (label->isVisible())
+            texts << label->text();
+    }
+    return texts;
+}
+
+// The button shows an icon only while it waits.
+bool isInsertButtonWaiting(const QWidget *preview)
+{
+    return !preview->findChild<QAbstractButton *>("use_btn@operate")->icon().isNull();
+}
+
+QWidget *openPreview(GalleryRig &rig, const ChartGallery &gallery, const QString &id)
+{
+    gallery.click(id, Spot::PreviewIcon);
+    return waitForVisible(rig.dialog, "KTilboDialogPreview");
+}
+
+class InEveryApp : public testing::TestWithParam<const char *>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Gallery, InEveryApp, testing::Values("orv", "qel", "vyx"),
+                         [](const auto &info) { return info.param; });
+
+} // namespace
+
+TEST_P(InEveryApp, AsksToSignInAndThenInsertsInOneUndoStep)
+{
+    GalleryRig rig({.app = GetParam()});
+    const auto pages = rig.document().pages();
+    const int charts = rig.chartCount();
+    const ChartGallery gallery = rig.openLoaded();
+
+    gallery.click(secondChart);
+    auto *name = waitForVisible(rig.dialog, "signInDialog")->findChild<QLineEdit *>();
+    QTest::keyClicks(name, "ann");
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return rig.host.account()->isSignedIn(); }));
+    EXPECT_EQ(rig.server.count(downloadPath), 0);
+
+    gallery.click(secondChart);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_EQ(rig.chartCount(), charts + 1);
+    EXPECT_EQ(rig.selectedChartTag(), secondChart);
+    EXPECT_THAT(rig.document().usedResources().value(8), ElementsAre(secondChart));
+    EXPECT_THAT(rig.clickValues("act"), ElementsAre("login", "download", "use"));
+    EXPECT_THAT(rig.clickValues("use_status"), ElementsAre("success"));
+
+    ASSERT_EQ(rig.document().undoStack().count(), 1);
+    EXPECT_EQ(rig.document().undoStack().undoText(), "Apply Online Chart");
+    rig.document().undo();
+    EXPECT_TRUE(rig.document().pages() == pages);
+}
+
+TEST_P(InEveryApp, InsertsEveryKindOfChart)
+{
+    GalleryRig rig({.app = GetParam(), .user = "ann"});
+    const std::pair<const char *, Kind> kinds[] = {
+        {dynamicChart, Kind::Dynamic}, {webChart, Kind::Web}, {"0", Kind::Normal}};
+    for (const auto &[id, kind] : kinds) {
+        SCOPED_TRACE(id);
+        const int steps = rig.document().undoStack().count();
+        rig.openLoaded().click(id);
+        ASSERT_TRUE(rig.waitForClose());
+        EXPECT_TRUE(rig.document().selectedChart(kind));
+        EXPECT_EQ(rig.document().undoStack().count(), steps + 1);
+    }
+}
+
+TEST_P(InEveryApp, PlaysTheAnimationUnderThePointer)
+{
+    GalleryRig rig({.app = GetParam(), .user = "ann"});
+    const ChartGallery gallery = rig.openLoaded();
+    gallery.hover(dynamicChart);
+
+    // Loading accounts for a few looks at most.
+    QList<QImage> looks;
+    EXPECT_TRUE(waitUntil([&] {
+        if (const QImage look = gallery.picture(dynamicChart); !looks.contains(look))
+            looks << look;
+        return looks.size() > 6;
+    }));
+    EXPECT_EQ(rig.host.events("tilbo_chart_hover").last().fields["resource_id"], dynamicChart);
+}
+
+TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
+{
+    GalleryRig rig({.app = GetParam(), .user = "ann"});
+    QWidget *preview = openPreview(rig, rig.openLoaded(), "1004");
+    EXPECT_THAT(visibleTexts(preview), testing::IsSupersetOf({"ID:1004", "Chart · Clustered Column"}));
+
+    clickVisible(preview, "next@operate");
+    EXPECT_THAT(visibleTexts(preview), testing::IsSupersetOf({"ID:1005", "Chart · Ledger Slim"}));
+    clickVisible(preview, "previous@operate");
+    clickVisible(preview, "previous@operate");
+    EXPECT_THAT(visibleTexts(preview), Contains("ID:1003"));
+
+    rig.host.clearEvents();
+    clickVisible(preview, "use_btn@operate");
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_EQ(rig.selectedChartTag(), "1003");
+    EXPECT_THAT(rig.clickValues("resource_id"), ElementsAre("1003", "1003", "1003")) << "click, download and use";
+    EXPECT_THAT(rig.clickValues("nox"), testing::Each("tilbo_chart.preview_page.operate.use_btn[button]"));
+}
+
+TEST_P(InEveryApp, CollectsAFavouriteAndLeadsToIt)
+{
+    GalleryRig rig({.app = GetParam(), .user = "ann"});
+    const ChartGallery gallery = rig.openLoaded();
+
+    rig.server.script("/user/collect/v2/chart", Reply::status(500));
+    gallery.click(secondChart, Spot::Star);
+    EXPECT_TRUE(rig.waitForToast("Could not add to favourites"));
+
+    rig.server.unscript("/user/collect/v2/chart");
+    QWidget *preview = openPreview(rig, gallery, secondChart);
+    clickVisible(preview, "collect@operate");
+    QWidget *toast = rig.waitForToast("Added to favourites");
+    ASSERT_TRUE(toast);
+    clickVisible(toast, "operation");
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_TRUE(WebPage(waitForVisible(rig.dialog, "plotbay_collect"))
+                    .waitUntil("document.querySelector('.card[data-id=\"1002\"]')"));
+}
+
+TEST(GalleryInsert, TheSpreadsheetWarnsOfUnsuitableDataAndRefusesTooMuch)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    standin::Cells cells(2100, {"a", "1", "2", "3"});
+    cells.first() = QStringList{"", "x", "y", "z"};
+    rig.document().setCells({20, 0}, cells);
+    rig.document().selectCells({20, 0, 4, cells.size()});
+    const ChartGallery gallery = rig.openLoaded();
+
+    gallery.rest(fussyDynamicChart, Spot::RuleWarning);
+    EXPECT_TRUE(waitUntil([] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget *window) {
+            return visibleTexts(window).contains("This chart is not suitable for the selected data.");
+        });
+    }));
+
+    QStringList box;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget *shown = findVisible(rig.dialog, "KLiteContentDlg")) {
+            box = visibleTexts(shown);
+            QTest::keyClick(shown, Qt::Key_Escape);
+        }
+    });
+    watch.start(10);
+    gallery.click(dynamicChart);
+    ASSERT_TRUE(waitUntil([&] { return !box.isEmpty(); }));
+    EXPECT_THAT(box, Contains("Failed to Insert Chart"));
+    EXPECT_TRUE(rig.isOpen());
+
+    gallery.click(firstChart);
+    ASSERT_TRUE(rig.waitForClose()) << "an ordinary chart has no such limit";
+    EXPECT_EQ(rig.server.count(downloadPath), 1);
+}
+
+TEST(GalleryInsert, CanBeTriedAgainAfterAFailedDownloadOrApply)
+{
+    GalleryRig rig;
+    QWidget *preview = openPreview(rig, rig.openLoaded(), firstChart);
+
+    rig.server.script(downloadPath, Reply::status(404).held());
+    clickVisible(preview, "use_btn@operate");
+    EXPECT_TRUE(isInsertButtonWaiting(preview));
+    ASSERT_TRUE(rig.waitForRequests(downloadPath, 1));
+    rig.server.release();
+    EXPECT_TRUE(rig.waitForToast("Download failed"));
+    EXPECT_FALSE(isInsertButtonWaiting(preview));
+
+    rig.server.unscript(downloadPath);
+    rig.document().setMode({.readOnly = true});
+    clickVisible(preview, "use_btn@operate");
+    EXPECT_TRUE(rig.waitForToast("Could not apply the template"));
+    EXPECT_FALSE(isInsertButtonWaiting(preview));
+
+    rig.document().setMode({});
+    clickVisible(preview, "use_btn@operate");
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_EQ(rig.selectedChartTag(), firstChart);
+    EXPECT_THAT(rig.clickValues("download_status"), ElementsAre("fail", "success", "success"));
+    EXPECT_THAT(rig.clickValues("use_status"), ElementsAre("fail", "success"));
+}
+
+TEST(GalleryInsert, OnlyTheTemplateClickedLastIsInsertedAndOnlyOnce)
+{
+    GalleryRig rig;
+    const int charts = rig.chartCount();
+    const ChartGallery gallery = rig.openLoaded();
+
+    rig.server.script(downloadPath, Reply::forward().held());
+    for (const char *id : {firstChart, firstChart, secondChart, firstChart})
+        gallery.click(id);
+    ASSERT_TRUE(rig.waitForRequests(downloadPath, 2));
+    rig.server.unscript(downloadPath);
+    rig.server.release();
+
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_EQ(rig.chartCount(), charts + 1);
+    EXPECT_THAT(rig.clickValues("resource_id"), ElementsAre(firstChart, firstChart));
+}
+
+TEST(GalleryInsert, PreviewingAnotherTemplateGivesUpTheDownload)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openLoaded();
+    rig.server.script(downloadPath, Reply::forward().held());
+    gallery.click(firstChart);
+    ASSERT_TRUE(rig.waitForRequests(downloadPath, 1));
+
+    EXPECT_FALSE(isInsertButtonWaiting(openPreview(rig, gallery, secondChart)));
+    rig.server.release();
+    ASSERT_TRUE(
+        waitUntil([&] { return !QDir(rig.host.dataDir() + "/onlinechart/cache").entryList({"1001.crtx"}).isEmpty(); }));
+    drainEvents();
+    EXPECT_TRUE(rig.isOpen());
+    EXPECT_EQ(rig.document().undoStack().count(), 0);
+}
+
+TEST(GalleryInsert, TheDocumentThemeDecidesTheColours)
+{
+    GalleryRig rig;
+    for (const bool useTheme : {true, false}) {
+        const ChartGallery gallery = rig.openLoaded();
+        if (findVisible(rig.dialog, useTheme ? "un_apply_theme" : "apply_theme"))
+            clickVisible(rig.dialog, useTheme ? "un_apply_theme" : "apply_theme");
+        gallery.click(secondChart);
+        ASSERT_TRUE(rig.waitForClose());
+        EXPECT_EQ(rig.document().selectedChart()->chart->look.palette == rig.document().theme().accents(), useTheme);
+    }
+}
+
+TEST(GalleryPresets, MergedOnesInsertTheirOwnStyle)
+{
+    GalleryRig rig({.settings = {{"common/mergedPresets", true}}});
+    const ChartGallery gallery = rig.openLoaded();
+    EXPECT_EQ(gallery.ids().count("0"), 3);
+
+    // A style that the store's templates have by default does not make presets of them.
+    rig.host.clearEvents();
+    QMetaObject::invokeMethod(gallery.page(), "onPreviewGenerated", Q_ARG(int, 0), Q_ARG(QImage, QImage()));
+    EXPECT_TRUE(rig.host.events().isEmpty());
+
+    QWidget *preview = openPreview(rig, gallery, "0");
+    EXPECT_FALSE(findVisible(preview, "collect@operate"));
+    EXPECT_FALSE(findVisible(preview, "previous@operate")->isEnabled());
+    clickVisible(preview, "next@operate");
+    clickVisible(preview, "use_btn@operate");
+    ASSERT_TRUE(rig.waitForClose()) << "a preset needs no account";
+    EXPECT_EQ(rig.document().selectedChart()->chart->style, standin::charts::presetStyles().at(1));
+}
+
+TEST(GalleryPresets, CombinationsKeepTheDialogsOwnPanel)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openLoaded();
+    EXPECT_FALSE(findVisible(rig.dialog, "chartlocalLayout"));
+
+    clickVisible(rig.dialog, "globalNavBtn#combo");
+    ASSERT_TRUE(gallery.waitForTemplates(20));
+    EXPECT_FALSE(gallery.ids().contains("0"));
+    EXPECT_TRUE(findVisible(rig.dialog, "chartlocalLayout"));
+}
+
+TEST(GalleryPresets, AnEmptyRangeOfTheSpreadsheetIsFilledWithTheSeries)
+{
+    GalleryRig rig;
+    const struct
+    {
+        int column;
+        const char *type;
+        const char *click;
+    } cases[] = {
+        {20, "normal-pie", "0"}, {30, "bar-of-pie", "13001"}, // For this type, any template stands for the preset.
+    };
+    for (const auto &c : cases) {
+        const int charts = rig.chartCount();
+        rig.document().selectCells({c.column, 0, 3, 3});
+        const ChartGallery gallery = rig.open();
+        clickVisible(rig.dialog, "globalNavBtn#pie");
+        rig.chooseType(c.type);
+        ASSERT_TRUE(gallery.waitForTemplates(20));
+        gallery.click(c.click);
+
+        ASSERT_TRUE(rig.waitForClose());
+        EXPECT_EQ(rig.chartCount(), charts + 1);
+        EXPECT_EQ(standin::charts::chartTypeKey(rig.document().selectedChart()->chart->type), QString(c.type));
+        EXPECT_NE(rig.document().currentPage().cell(1, c.column + 1), "");
+    }
+    EXPECT_EQ(rig.server.count(downloadPath), 0);
+}

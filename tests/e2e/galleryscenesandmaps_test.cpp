@@ -1,0 +1,109 @@
+#include "e2e/gallerytest.h"
+#include "standin/host/document/document.h"
+#include "support/webpage.h"
+
+#include <QCursor>
+#include <QJsonArray>
+#include <QTest>
+#include <QUrlQuery>
+
+using standin::charts::Kind;
+
+namespace {
+
+constexpr int mapsPerRegion = 12;
+
+QWidget *openCustomMap(GalleryRig &rig)
+{
+    // The popup opens for the active window only, and stays for as long as the cursor does.
+    rig.dialog->activateWindow();
+    EXPECT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
+    const QWidget *button = waitForVisible(rig.dialog, "newmap");
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    clickVisible(rig.dialog, "newmap");
+    return waitForVisible(rig.dialog, "KxOnlineNewMapPopupWidget");
+}
+
+} // namespace
+
+TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
+{
+    GalleryRig rig;
+    rig.server.script(sceneListPath, Reply::forward().held());
+    const ChartGallery gallery = rig.openScene();
+    clickVisible(rig.dialog, "globalSceneNavBtn#Finance");
+    rig.chooseFilter("Free");
+    ASSERT_TRUE(rig.waitForRequests(sceneListPath, 3));
+
+    rig.server.unscript(sceneListPath);
+    rig.server.release();
+    ASSERT_TRUE(gallery.waitForNotice({}));
+    rig.settle();
+    ASSERT_EQ(gallery.ids().size(), pageSize);
+
+    const QString first = gallery.ids().first();
+    QHash<QString, QString> listShown;
+    for (const TestHost::Event &event : rig.host.events("tilbo_chart_display")) {
+        if (event.fields["element_type"] == "moudle")
+            listShown = event.fields;
+    }
+    EXPECT_EQ(listShown["nox"], "tilbo_chart.chartwins_classpage.resource_list.0[moudle]");
+    EXPECT_EQ(listShown["navigation"], "scene");
+    EXPECT_EQ(listShown["first_cat_name"], "Finance");
+
+    gallery.click(first);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_EQ(rig.selectedChartTag(), first);
+    EXPECT_THAT(rig.clickValues("zone"), testing::Each("free"));
+}
+
+TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openMaps();
+    ASSERT_TRUE(gallery.waitForTemplates(mapsPerRegion));
+
+    rig.chooseFilter("Free");
+    EXPECT_TRUE(gallery.waitForNotice("No templates here yet"));
+
+    const int requests = rig.server.count(listPath);
+    clickVisible(rig.dialog, "sliderOperationNavBtn#dschart_world");
+    ASSERT_TRUE(gallery.waitForTemplates(mapsPerRegion));
+    EXPECT_EQ(rig.server.count(listPath), requests + 1);
+
+    gallery.click("49001");
+    ASSERT_TRUE(rig.waitForClose());
+    ASSERT_TRUE(rig.document().selectedChart(Kind::Map));
+    EXPECT_EQ(rig.document().selectedChart(Kind::Map)->chart->region, "world");
+    EXPECT_THAT(rig.host.log().toStdString(), testing::HasSubstr(R"("productEntry":"insert_onlinechart__normal")"));
+    EXPECT_TRUE(rig.waitForRequests("/user/lateuse/v2/chart", 1));
+}
+
+TEST(MapGallery, MakesACustomMap)
+{
+    GalleryRig rig;
+    rig.openMaps();
+    QWidget *popup = openCustomMap(rig);
+    const WebPage page(popup);
+    const QUrlQuery query(QUrl(page.evaluate("location.href").toString()));
+    EXPECT_EQ(query.queryItemValue("entrance"), "insol");
+    EXPECT_EQ(query.queryItemValue("preNox", QUrl::FullyDecoded), "tilbo_chart.chartwins_classpage.0.0[page]");
+
+    page.click(".cancel");
+    ASSERT_TRUE(waitUntil([&] { return !popup->isVisible(); }));
+    ASSERT_TRUE(rig.isOpen());
+
+    EXPECT_EQ(openCustomMap(rig), popup);
+    page.run("document.querySelector('.create').click()");
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(rig.document().selectedChart(Kind::Map));
+}
+
+TEST(MapGallery, StaysOpenWhenNobodyMakesTheCustomMap)
+{
+    GalleryRig rig({.user = "ann", .missing = {"tilbojsapiservice"}});
+    rig.openMaps();
+    WebPage(openCustomMap(rig)).call("orvNewMap");
+    drainEvents();
+    EXPECT_TRUE(rig.isOpen());
+}
