@@ -12,6 +12,9 @@ extern "C" void *__dso_handle; // NOLINT(bugprone-reserved-identifier)
 int main(int argc, char **argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    // CTest lists the tests without the suppressions that an application object would need.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
 
     const QTemporaryDir home;
     for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})

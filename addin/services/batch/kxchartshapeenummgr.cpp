@@ -2,6 +2,8 @@
 
 #include "services/document/hostaccess.h"
 
+#include <functional>
+
 namespace {
 
 /// Leaves the full progress bar on the screen for a moment.
@@ -15,7 +17,7 @@ KxChartShapeEnumMgr::KxChartShapeEnumMgr(Delegate delegate)
     : m_delegate(std::move(delegate))
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this] { (this->*m_action)(); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { std::invoke(m_action, this); });
 }
 
 void KxChartShapeEnumMgr::setDelegateFactory(DelegateFactory factory)
