@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QScreen>
 
 namespace standin {
 
@@ -54,6 +55,9 @@ MainWindow::MainWindow(AddIn *addIn, Document *document, const QString &document
     middle->addWidget(new KSeparatorLine(nullptr, Qt::Vertical));
     middle->addWidget(createTabBar());
     KLiteWidget *central = createPanel("Window-Bar");
+    // A click on the window's controls leaves the keyboard with the document, and so finishes the edit of a cell.
+    central->setFocusPolicy(Qt::ClickFocus);
+    central->setFocusProxy(m_view);
     QBoxLayout *layout = createColumn(central);
     layout->addWidget(new Ribbon(this));
     layout->addLayout(middle, 1);
@@ -97,9 +101,15 @@ void MainWindow::openInsertChartDialog(int chartType, const QString &entrance)
 {
     if (m_insertChartDialog && m_insertChartDialog->isVisible())
         return;
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->hide();
     m_insertChartDialog = new InsertChartDialog(this, m_document, chartType, entrance);
+
+    // The dialog has no frame, and would be hard to tell from the window behind it.
+    KLiteWidget *veil = createPanel("Window-Veil");
+    veil->setParent(this);
+    veil->setGeometry({{}, screen()->virtualSize().expandedTo(size())});
+    veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    veil->show();
+    connect(m_insertChartDialog, &QObject::destroyed, veil, &QObject::deleteLater);
     m_insertChartDialog->open();
 }
 

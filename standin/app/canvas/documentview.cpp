@@ -58,6 +58,7 @@ DocumentView::DocumentView(Document *document, QWidget *parent)
     // A document's direction is its own, whatever that of the interface.
     setLayoutDirection(Qt::LeftToRight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCornerWidget(new QWidget);
     horizontalScrollBar()->setSingleStep(ScrollStep);
     verticalScrollBar()->setSingleStep(ScrollStep);
     connect(document, &Document::changed, this, &DocumentView::refresh);
@@ -109,6 +110,7 @@ const Shape *DocumentView::shapeAt(const QPoint &position) const
 void DocumentView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    painter.setLayoutDirection(layoutDirection());
     paintPage(painter);
     const QTransform transform = pageTransform();
     for (const Shape &shape : m_document->currentPage().shapes) {
@@ -198,6 +200,8 @@ void DocumentView::paintShape(QPainter &painter, const QRect &rect, const Shape 
     if (!m_pictures.contains(shape.id))
         m_pictures.insert(shape.id, new ChartPicture);
     m_pictures[shape.id]->paint(painter, rect, *shape.chart);
+    if (shape.serviceOptions.value("border").toBool())
+        drawPanel(&painter, rect, 0, {}, shape.chart->look.text);
 }
 
 } // namespace standin

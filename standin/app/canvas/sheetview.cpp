@@ -4,6 +4,7 @@
 #include "standin/host/look/panel.h"
 #include "standin/host/look/tokens.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -50,16 +51,22 @@ SheetView::SheetView(Document *document, QWidget *parent)
 {
     m_editor->setObjectName("cellEditor");
     m_editor->hide();
-    connect(m_editor, &QLineEdit::editingFinished, this, &SheetView::finishEdit);
+    connect(qApp, &QApplication::focusChanged, this, [this](const QWidget *from, const QWidget *to) {
+        if (from == m_editor && to)
+            finishEdit();
+    });
     connect(this, &DocumentView::layoutChanged, m_editor, [this] {
         if (m_editedCell)
             m_editor->setGeometry(mapFromCells({*m_editedCell, *m_editedCell}));
     });
     // What was typed must not land on another sheet.
-    connect(document, &Document::selectionChanged, m_editor, [this] {
-        m_editedCell.reset();
-        m_editor->hide();
-    });
+    connect(document, &Document::selectionChanged, this, &SheetView::closeEditor);
+}
+
+SheetView::~SheetView()
+{
+    // The focus still moves while the base is being destroyed.
+    qApp->disconnect(this);
 }
 
 QSize SheetView::pageSize() const
@@ -168,9 +175,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
     const QPoint cell = selected.topLeft();
     switch (event->key()) {
     case Qt::Key_Escape:
-        m_editedCell.reset();
-        m_editor->hide();
-        return setFocus();
+        return closeEditor();
     case Qt::Key_Left:
         return selectCell(cell - QPoint(1, 0));
     case Qt::Key_Right:
@@ -244,13 +249,20 @@ void SheetView::beginEdit(const QString &text)
 
 void SheetView::finishEdit()
 {
-    const std::optional<QPoint> cell = std::exchange(m_editedCell, std::nullopt);
+    const std::optional<QPoint> cell = m_editedCell;
     if (!cell)
         return;
-    setFocus();
-    m_editor->hide();
+    closeEditor();
     if (m_editor->text() != document()->currentPage().cell(cell->y(), cell->x()))
         document()->transact(tr("Edit Cell"), [&] { return document()->setCells(*cell, {{m_editor->text()}}); });
+}
+
+void SheetView::closeEditor()
+{
+    m_editedCell.reset();
+    if (m_editor->hasFocus())
+        setFocus();
+    m_editor->hide();
 }
 
 } // namespace standin

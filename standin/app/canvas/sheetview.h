@@ -15,6 +15,7 @@ class SheetView : public DocumentView
 
 public:
     SheetView(Document *document, QWidget *parent);
+    ~SheetView() override;
 
 protected:
     QSize pageSize() const override;
@@ -38,6 +39,7 @@ private:
     void clearSelectedCells();
     void beginEdit(const QString &text);
     void finishEdit();
+    void closeEditor();
 
     QPoint m_anchor;
     QLineEdit *m_editor;

@@ -2,11 +2,13 @@
 
 #include "standin/charts/renderer.h"
 #include "standin/host/look/panel.h"
-#include "standin/host/look/tokens.h"
 
 #include <QPainter>
 
 namespace standin {
+
+/// Suits the chart's own background, which does not follow the skin.
+constexpr QColor OutlineColor(128, 138, 156, 64);
 
 void ChartPicture::paint(QPainter &painter, const QRect &rect, const charts::Chart &chart)
 {
@@ -17,7 +19,7 @@ void ChartPicture::paint(QPainter &painter, const QRect &rect, const charts::Cha
         m_pixmap = QPixmap::fromImage(charts::renderChart(chart, m_size, ratio));
     }
     painter.drawPixmap(rect, m_pixmap);
-    drawPanel(&painter, rect, 0, {}, tokenColor("qn-color-line-regular"));
+    drawPanel(&painter, rect, 0, {}, OutlineColor);
 }
 
 } // namespace standin

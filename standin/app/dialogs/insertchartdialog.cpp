@@ -244,11 +244,14 @@ QWidget *InsertChartDialog::createChartPage()
     m_localPages = new QStackedWidget;
     m_localPages->setObjectName("chartlocalLayout");
     m_localPages->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_localPages->addWidget(m_localPage);
+    auto *inset = new QWidget;
+    QBoxLayout *row = createRow(inset, {0, 0, 0, 12});
+    row->addWidget(m_localPage, 1);
+    row->addSpacing(dp(12));
+    m_localPages->addWidget(inset);
 
     auto *scrolled = new QWidget;
-    QBoxLayout *column = createColumn(scrolled, {}, 12);
-    column->addWidget(m_localPages, 0, Qt::AlignTop);
+    createColumn(scrolled)->addWidget(m_localPages, 0, Qt::AlignTop);
     auto *area = new QScrollArea;
     area->setProperty("vantorName", "qs_chartPreview_scrollArea");
     area->setFrameShape(QFrame::NoFrame);
@@ -315,7 +318,7 @@ void InsertChartDialog::addUserPages()
 
     tabs->addTab("userTab#recent", tr("Recently Used"));
     views->addWidget(m_chartCommand->requestWidget(views, KCommand::InlineWidget));
-    tabs->addTab("userTab#collection", tr("Favorites"));
+    tabs->addTab("userTab#collection", tr("Favourites"));
     views->addWidget(m_chartCommand->requestWidget(views, KCommand::PocketWidget));
     connect(tabs, &TabStrip::activated, views, [views](int index) {
         views->setCurrentIndex(index);

@@ -42,8 +42,8 @@ LocalSection createLocalSection(MainWindow *window, const char *commandName, int
     });
 
     QBoxLayout *header = createRow(nullptr, {8, 0, 8, 0});
-    header->addWidget(createLabel(MainWindow::tr("Preset Style"), "Window-Title"), 1);
-    QBoxLayout *section = createColumn(nullptr, {8, 0, 8, 8}, 8);
+    header->addWidget(createLabel(MainWindow::tr("Preset Style"), "Window-Caption"), 1);
+    QBoxLayout *section = createColumn(nullptr, {4, 0, 4, 8}, 8);
     section->addLayout(header);
     section->addWidget(gallery);
     createColumn(content, {0, 12, 0, 8})->addLayout(section);

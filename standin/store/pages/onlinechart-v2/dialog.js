@@ -5,7 +5,6 @@ function dialogPage(position) {
     const SPACE = 12;
     let payment = 0;
 
-    const themeBox = checkBox('Use document theme', value => host.tell('setUseDocTheme', {value}));
     const gallery = new Gallery({
         async apply(item) {
             await store.apply(item, {useDocTheme: (await host.ask('getUseDocTheme')).value});
@@ -48,9 +47,8 @@ function dialogPage(position) {
             gallery.grid.style.gridTemplateColumns = `repeat(auto-fill, ${width}px)`;
     }
 
-    async function refresh() {
+    function refresh() {
         gallery.load({position, mb_types: [payment]});
-        themeBox.control.checked = (await host.ask('getUseDocTheme')).value;
         fitItems();
     }
 
@@ -67,6 +65,6 @@ function dialogPage(position) {
         refresh();
     });
     document.body.className = 'dialog';
-    show(document.body, el('header', {}, filter, themeBox), el('main', {}, gallery.element));
+    show(document.body, el('header', {}, filter), el('main', {}, gallery.element));
     refresh();
 }
