@@ -1,12 +1,10 @@
 #include "services/dialog/insertchartdialog.h"
 #include "services/util/openurl.h"
 #include "servicetest.h"
+#include "support/fakebrowser.h"
 
-#include <QDesktopServices>
 #include <QDialog>
-#include <QMutex>
 #include <QTabWidget>
-#include <QThreadPool>
 
 namespace {
 
@@ -18,21 +16,6 @@ public:
 
 public slots:
     void setChartTypeIndex(const QString &name) { area = name; }
-};
-
-class FakeBrowser : public QObject
-{
-    Q_OBJECT
-public:
-    QMutex mutex;
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url)
-    {
-        const QMutexLocker locker(&mutex);
-        opened.append(url);
-    }
 };
 
 TEST(InsertChartDialogHelpers, ReadTheDialogAroundAWidget)
@@ -70,12 +53,9 @@ TEST(InsertChartDialogHelpers, RunOnlyTheKnownActions)
 TEST(OpenUrl, HandsOnlyWebAddressesToTheBrowser)
 {
     FakeBrowser browser;
-    for (const char *scheme : {"https", "file"})
-        QDesktopServices::setUrlHandler(scheme, &browser, "open");
     openUrlIfSafe("file:///etc/passwd");
     openUrlIfSafe("HTTPS://example.invalid/a");
-    QThreadPool::globalInstance()->waitForDone();
-    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl("https://example.invalid/a")});
+    EXPECT_EQ(browser.opened(), QList<QUrl>{QUrl("https://example.invalid/a")});
 }
 
 } // namespace

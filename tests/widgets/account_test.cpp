@@ -85,7 +85,9 @@ TEST(AccountArea, HoveringOverTheAvatarOpensOnePanelWhoseActionsComeOut)
     QCoreApplication::sendEvent(avatar, &leave);
     EXPECT_FALSE(panel->isVisible());
 
+    QApplication::setLayoutDirection(Qt::RightToLeft);
     hover();
+    EXPECT_EQ(panel->pos(), avatar->mapToGlobal(QPoint(-80, 30)));
     QCursor::setPos(panel->geometry().center());
     QCoreApplication::sendEvent(avatar, &leave);
     EXPECT_TRUE(panel->isVisible());

@@ -1,30 +1,15 @@
+#include "support/fakebrowser.h"
 #include "support/testhost.h"
 #include "support/testserver.h"
 #include "support/webpage.h"
 #include "widgets/web/ktilbopopupwebwidget.h"
 #include "widgets/web/ktilbopopupwebwidgetlegacy.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
-
-/// Keeps the system's browser shut.
-class BrowserTrap : public QObject
-{
-    Q_OBJECT
-
-public:
-    BrowserTrap() { QDesktopServices::setUrlHandler("https", this, "open"); }
-
-public slots:
-    void open(const QUrl &) { opened = true; }
-
-public:
-    bool opened = false;
-};
 
 /// The parameter says whether the popup is of the older generation.
 class PopupWeb : public testing::TestWithParam<bool>
@@ -116,9 +101,9 @@ TEST_P(PopupWeb, ItsPageHearsOfEachShowingAndSteersIt)
     page.call("common.account.logout");
     EXPECT_FALSE(host.account()->isSignedIn());
 
-    const BrowserTrap browser;
+    FakeBrowser browser;
     page.run(WebPage::callScript("openTilboResourceShop", {{"url", "https://shop.example/"}}));
-    EXPECT_TRUE(waitUntil([&] { return browser.opened; }));
+    EXPECT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -126,5 +111,3 @@ INSTANTIATE_TEST_SUITE_P(Generations, PopupWeb, testing::Bool(),
                          [](const auto &info) { return info.param ? "Legacy" : "Current"; });
 
 } // namespace
-
-#include "popupweb_test.moc"

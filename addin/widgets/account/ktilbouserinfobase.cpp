@@ -2,6 +2,7 @@
 
 #include "companions/iktilbocorelite.h"
 #include "dizaver/klitestyle.h"
+#include "dizaver/krtlhelper.h"
 #include "services/companions/companions.h"
 #include "widgets/account/ktilbouseravatar.h"
 #include "widgets/controls/ktilbolitebutton.h"
@@ -79,7 +80,7 @@ void KTilboUserInfoBase::onLoginStatusChanged()
 bool KTilboUserInfoBase::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter)
-        showPanel(qobject_cast<QWidget *>(watched));
+        showPanel(static_cast<QWidget *>(watched));
     else if (event->type() == QEvent::Leave && m_panel)
         m_panel->hidePopup();
     return false;
@@ -97,7 +98,10 @@ void KTilboUserInfoBase::showPanel(QWidget *anchor)
         m_panel = createPanel(m_panelUrl);
         connect(m_panel, &KTilboPopupWebBase::actionTriggered, this, &KTilboUserInfoBase::actionTriggered);
     }
-    m_panel->showPopup(anchor, m_panelOffset);
+
+    // The offset keeps the panel within the window only if it is mirrored along with the navigation bar.
+    const QRect place = KRTLHelper::toVisualRect({m_panelOffset, m_panel->size()}, anchor->rect());
+    m_panel->showPopup(anchor, place.topLeft());
 }
 
 #include "moc_ktilbouserinfobase.cpp"

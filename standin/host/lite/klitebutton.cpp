@@ -116,6 +116,7 @@ void KLiteButton::paintEvent(QPaintEvent *)
 {
     const KStyleOptionLiteButton option = styleOption();
     QPainter painter(this);
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     draw(&option, &painter);
     if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange))
         standin::drawPanel(&painter, rect(), option.borderRadius, {}, standin::tokenColor("qn-color-text-accent"));

@@ -56,7 +56,7 @@ void KLiteLabel::drawLabel(QStyle::State state, bool underlined)
 
     QPainter painter(this);
     // The text reads in its own direction, whichever side it is aligned to.
-    painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
     QFont lineFont = font();
     lineFont.setUnderline(underlined);
     painter.setFont(lineFont);
