@@ -119,3 +119,40 @@ TEST(StorePages, OfferARetryAndShowNamesAsText)
     ASSERT_TRUE(page.click(".placeholder button"));
     EXPECT_TRUE(page.waitUntil(exists(".name") + ".textContent === '<img src=x>'"));
 }
+
+TEST(StorePages, PreviewColoursAndRestyleAllChartsOfTheType)
+{
+    TestHost host({.user = "ann", .store = true});
+    Document &document = host.document();
+    const int first = document.insertChart(charts::sampleChart(charts::ClusteredColumn));
+    const int second = document.insertChart(charts::sampleChart(charts::ClusteredColumn));
+    const auto wears = [&](int shape, QRgb color) { return document.shape(shape)->chart->look.color(0) == color; };
+    PaneView view(host, KxOnlineChartPage::FeatureHome);
+    const WebPage page(&view);
+
+    ASSERT_TRUE(page.click(card(1003, " .all")));
+    ASSERT_TRUE(waitUntil([&] { return wears(first, 0x4f8dff) && wears(second, 0x4f8dff); }));
+    ASSERT_TRUE(waitUntil([&] { return !document.inTransaction() && host.window()->isActiveWindow(); }));
+
+    ASSERT_TRUE(page.click(".tabs [value=colours]"));
+    ASSERT_TRUE(page.waitUntil(exists(".theme")));
+    page.evaluate(exists(".theme") + ".dispatchEvent(new Event('mouseenter'))");
+    EXPECT_TRUE(waitUntil([&] { return document.isPreviewing() && wears(second, 0x1f5fd6); }));
+    ASSERT_TRUE(page.click(".theme:nth-child(2)"));
+    EXPECT_TRUE(waitUntil([&] { return !document.isPreviewing() && wears(second, 0xf2593f); }));
+}
+
+TEST(StorePages, InsertFromTheQuickDropDownAfterAChangeOfType)
+{
+    TestHost host({.app = "orv", .user = "ann", .store = true});
+    Document &document = host.document();
+    PaneView view(host, KxOnlineChartPage::QelQuickDropDown, "?tag=column");
+    const WebPage page(&view);
+    ASSERT_TRUE(page.waitUntil(exists(card(1001, ""))));
+
+    document.selectShapes({});
+    view.callbackToJS("onOrvPushUIEvent", QVariantMap{{"param", QVariantMap{{"charttype", "Pie"}}}});
+    ASSERT_TRUE(page.click(card(10001, " .use")));
+    ASSERT_TRUE(waitUntil([&] { return document.selectedChart(); }));
+    EXPECT_EQ(document.selectedChart()->chart->type, charts::chartTypeCode("normal-pie"));
+}

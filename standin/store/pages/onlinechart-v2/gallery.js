@@ -105,7 +105,7 @@ class Gallery {
                               KIND_NAMES[item.kind] && el('span.badge', {}, KIND_NAMES[item.kind]),
                               !store.isFree(item) && el('span.badge.vip', {}, 'Vip'))),
                         el('div.actions', {},
-                           el('button.star', {title: 'Favourite', onclick: () => this.toggleCollected(item)}, icon('star'))));
+                           el('button.star', {title: 'Favorite', onclick: () => this.toggleCollected(item)}, icon('star'))));
         card.dataset.id = item.id;
         card.classList.toggle('collected', item.collected);
         this.cards.set(item.id, card);

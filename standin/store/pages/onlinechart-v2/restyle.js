@@ -7,7 +7,7 @@ async function showThemes(parent) {
         const button = el('button.theme', {}, el('div.swatches', {}, ...swatches), el('span', {dir: 'auto'}, name));
         button.onclick = async () => {
             if ((await host.ask('insertOnlineChartTheme', {colors})).status !== 'ok')
-                toast('The colours could not be applied.');
+                toast('The colors could not be applied.');
         };
         previewOnHover(button, 'showPreviewTheme', {colors});
         return button;
@@ -16,7 +16,7 @@ async function showThemes(parent) {
     show(parent, placeholder('loading', 'Loading…'));
     try {
         const {items} = await store.list({position: 'themes'});
-        show(parent, items.length ? el('div.grid', {}, ...items.map(themeButton)) : placeholder('empty', 'No colours here.'));
+        show(parent, items.length ? el('div.grid', {}, ...items.map(themeButton)) : placeholder('empty', 'No colors here.'));
     } catch (error) {
         show(parent, placeholder('error', error.message, 'Retry', () => showThemes(parent)));
     }
@@ -85,7 +85,7 @@ function restylePage(kind) {
     host.on('notifyHideEvent', () => host.tell('hidePreview'));
 
     const isServiceChart = kind === 'dychart' || kind === 'map';
-    const tabs = {Styles: 'styles', ...(isServiceChart ? {} : {Colours: 'colours'}), Recent: 'recent', Favourites: 'favourites'};
+    const tabs = {Styles: 'styles', ...(isServiceChart ? {} : {Colors: 'colours'}), Recent: 'recent', Favorites: 'favourites'};
     const filter = chooser('pills', PAYMENT_TYPES, value => {
         payment = value;
         refresh();
