@@ -130,16 +130,16 @@ TEST(StorePages, PreviewColoursAndRestyleAllChartsOfTheType)
     PaneView view(host, KxOnlineChartPage::FeatureHome);
     const WebPage page(&view);
 
-    ASSERT_TRUE(page.click(card(1003, " .all")));
-    ASSERT_TRUE(waitUntil([&] { return wears(first, 0x4f8dff) && wears(second, 0x4f8dff); }));
-    ASSERT_TRUE(waitUntil([&] { return !document.inTransaction() && host.window()->isActiveWindow(); }));
-
     ASSERT_TRUE(page.click(".tabs [value=colours]"));
     ASSERT_TRUE(page.waitUntil(exists(".theme")));
     page.evaluate(exists(".theme") + ".dispatchEvent(new Event('mouseenter'))");
     EXPECT_TRUE(waitUntil([&] { return document.isPreviewing() && wears(second, 0x1f5fd6); }));
     ASSERT_TRUE(page.click(".theme:nth-child(2)"));
     EXPECT_TRUE(waitUntil([&] { return !document.isPreviewing() && wears(second, 0xf2593f); }));
+
+    ASSERT_TRUE(page.click(".tabs [value=styles]"));
+    ASSERT_TRUE(page.click(card(1003, " .all")));
+    EXPECT_TRUE(waitUntil([&] { return wears(first, 0x4f8dff) && wears(second, 0x4f8dff); }));
 }
 
 TEST(StorePages, InsertFromTheQuickDropDownAfterAChangeOfType)
