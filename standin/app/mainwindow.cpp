@@ -154,6 +154,9 @@ bool MainWindow::event(QEvent *event)
 {
     if (event->type() == KIdleEvent::Type)
         updateCommands();
+    // A dialog that opens with the window is placed before the window manager has placed the window.
+    if (event->type() == QEvent::Move && m_insertChartDialog)
+        m_insertChartDialog->move(geometry().center() - m_insertChartDialog->rect().center());
     return KxMainWindow::event(event);
 }
 

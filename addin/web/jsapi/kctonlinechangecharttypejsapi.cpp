@@ -29,11 +29,6 @@ namespace {
 
 constexpr char NoDialogText[] = "no find dialog.";
 
-void refuse(KxWebViewJSContext &context, const char *reason)
-{
-    setCallError(context, QString("%1. %2.").arg(InvalidInputText, reason));
-}
-
 QVariantMap sizeMap(const QSize &size)
 {
     return {{"width", size.width()}, {"height", size.height()}};
@@ -68,15 +63,15 @@ void KCTOnlineChangeChartTypeJsApi::showToast(KxWebViewJSContext &context)
     const QVariantMap args = parseContextArgs(context);
     const QString text = args["text"].toString();
     if (text.isEmpty())
-        return refuse(context, "no text");
+        return setCallError(context, "input json invalid. no text.");
     const QString iconType = args.value("iconType", "abnormal").toString();
     const QIcon icon = KxApplication::instance()->loadIcon(QString("reminder_surface_%1_l_24").arg(iconType));
     if (icon.isNull())
-        return refuse(context, "iconType invalid");
+        return setCallError(context, "input json invalid. iconType invalid.");
     const QString linkText = args["linkText"].toString();
     const QString linkAction = args["linkAction"].toString();
     if (!linkText.isEmpty() && linkAction.isEmpty())
-        return refuse(context, "linkAction invalid");
+        return setCallError(context, "input json invalid. linkAction invalid.");
 
     const QPoint offset = KLiteStyle::dpiScaledPoint(77, 122);
     const Qt::Alignment alignment = Qt::AlignTop | Qt::AlignHCenter;
@@ -92,15 +87,15 @@ void KCTOnlineChangeChartTypeJsApi::showPreview(KxWebViewJSContext &context)
     const QVariantMap args = parseContextArgs(context);
     const QString id = args["id"].toString();
     if (id.isEmpty())
-        return refuse(context, "no id");
+        return setCallError(context, "input json invalid. no id.");
     const QString url = firstText(args, "url", "gif_big_url");
     if (url.isEmpty())
-        return refuse(context, "no url");
+        return setCallError(context, "input json invalid. no url.");
     QString title = zorbit::kcmc::support("OnlineChartTypeByTags") ? titleFromTags(args["tags"].toList()) : QString();
     if (title.isEmpty())
         title = firstText(args, "category_names", "chart_name");
     if (title.isEmpty())
-        return refuse(context, "no name");
+        return setCallError(context, "input json invalid. no name.");
 
     if (!m_preview)
         createPreviewWidget();
