@@ -50,7 +50,8 @@ LocalSection createLocalSection(MainWindow *window, const char *commandName, int
     return {content, header, gallery};
 }
 
-void addOnlineStyles(MainWindow *window, const char *commandName, const char *placeProperty, QWidget *content)
+void addOnlineStyles(MainWindow *window, const char *commandName, const char *placeProperty, QWidget *content,
+                     int indent)
 {
     KCommand *command = window->ensureCommand(commandName);
     if (!command)
@@ -59,7 +60,11 @@ void addOnlineStyles(MainWindow *window, const char *commandName, const char *pl
     QWidget *widget = command->requestWidget(content, KCommand::ExtendedWidget);
     if (!widget)
         return;
-    content->layout()->addWidget(widget);
+    // Lines its cells up with those of the built-in styles.
+    QBoxLayout *row = createRow(nullptr);
+    row->addSpacing(dp(indent));
+    row->addWidget(widget);
+    static_cast<QBoxLayout *>(content->layout())->addLayout(row);
     widget->setEnabled(command->isEnabled());
     QObject::connect(command, &KCommand::changed, widget,
                      [command, widget] { widget->setEnabled(command->isEnabled()); });
@@ -79,7 +84,7 @@ void addStyleCommands(MainWindow *window)
 QWidget *createRibbonStyles(MainWindow *window, QWidget *popup)
 {
     QWidget *content = createLocalSection(window, RibbonStylesCommand, 3, popup).content;
-    addOnlineStyles(window, "KxOnlineChartStyleExtendCommand", "isExtend", content);
+    addOnlineStyles(window, "KxOnlineChartStyleExtendCommand", "isExtend", content, 4);
     return content;
 }
 
@@ -102,7 +107,7 @@ QWidget *createQuickBarStyles(MainWindow *window, QWidget *popup)
         emit command->sigClickedCheckMore();
     });
 
-    addOnlineStyles(window, "KxOnlineChartStyleQhCommand", "isQuickBar", section.content);
+    addOnlineStyles(window, "KxOnlineChartStyleQhCommand", "isQuickBar", section.content, 8);
     return section.content;
 }
 
