@@ -27,8 +27,11 @@ Content contentWithColumns(const QString &app, const QVector<int> &counts)
         QVector<Shape> shapes = {chartShape("normal-line"), chartShape()};
         shapes[1].chart.reset();
         shapes.insert(2, count, chartShape());
-        for (Shape &shape : shapes)
+        int row = content.pages.last().shapes.size();
+        for (Shape &shape : shapes) {
             shape.id = ++lastId;
+            shape.geometry.translate(0, row++ * shape.geometry.height());
+        }
         if (count > 0 && content.selection.shapeIds.isEmpty())
             content.selection = {content.pages.size() - 1, {shapes[2].id}, {}};
         content.pages.last().shapes += shapes;
