@@ -11,5 +11,5 @@ enum class PaymentType { All = 0, Free = 1, Vip = 3 };
 /// Connect its currentIndexChanged() to KxChartGalleryView::onMobanTypeChanged().
 KxLiteRadioGroup *createPaymentTypeFilter(QWidget *parent);
 
-/// The frameless, vertically scrolling area that holds a gallery.
+/// The frameless, vertically scrolling area that holds a gallery. Its bar is a KLiteScrollBar.
 QScrollArea *createGalleryScrollArea(QWidget *parent);

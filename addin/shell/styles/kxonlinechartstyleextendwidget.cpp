@@ -6,6 +6,7 @@
 #include "hullkit/vorustyle.h"
 #include "services/document/chartpanes.h"
 #include "services/host/theme.h"
+#include "shell/gallery/gallerycontrols.h"
 #include "widgets/gallery/ktilbogalleryview.h"
 #include "widgets/gallery/ktilboonlinegalleryview.h"
 
@@ -21,22 +22,12 @@ constexpr int HeaderWidth = 418;
 /// With fewer rows on show, the scroll bar takes the place of the right margin.
 constexpr float RowsWithoutScrollBar = 3;
 
-QScrollArea *createScrollArea(QWidget *parent)
+QScrollArea *createSlimScrollArea(QWidget *parent)
 {
-    auto *bar = new KLiteScrollBar;
-    bar->setAutoFillBackground(false);
-    bar->setSubLineVisible(false);
-    bar->setAddLineVisible(false);
+    QScrollArea *area = createGalleryScrollArea(parent);
+    auto *bar = static_cast<KLiteScrollBar *>(area->verticalScrollBar());
     bar->setThickness(dp(4));
     bar->setSliderContentsMargins(KLiteStyle::dpiScaledMargins(0, 4, 0, 4));
-
-    auto *area = new QScrollArea(parent);
-    area->setVerticalScrollBar(bar);
-    area->viewport()->setStyleSheet("background: transparent");
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setProperty("vantorName", "qs_chartPreview_scrollArea");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
     return area;
 }
 
@@ -57,7 +48,7 @@ KxOnlineChartStyleExtendWidget::KxOnlineChartStyleExtendWidget(float rowsShown, 
     view->setColumnNum(columns);
     view->galleryView()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    QScrollArea *area = createScrollArea(this);
+    QScrollArea *area = createSlimScrollArea(this);
     area->setWidget(view);
     area->setFixedHeight(dp(rowsShown * RowHeight));
     // The area never scrolls sideways. The last column's spacing leaves room for the scroll bar.
