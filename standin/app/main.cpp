@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/eventfd.h>
 
@@ -58,6 +59,15 @@ static void requireDisplay()
     throw StartupError("no display; to run without one, use Xvfb: xvfb-run -s '-screen 0 1600x1000x24' ./run");
 }
 
+/// Outside a desktop session there is no runtime folder, and Qt's complaint would come before whatever we have to say.
+static void ensureRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    static const QTemporaryDir folder;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+}
+
 static void quitOnTermination(QCoreApplication *application)
 {
     static const int wakeUp = eventfd(0, EFD_CLOEXEC);
@@ -76,6 +86,7 @@ int main(int argc, char **argv)
         prepareProcess();
         const SessionOptions options = parseOptions(argc, argv);
         requireDisplay();
+        ensureRuntimeFolder();
         HostApplication application(argc, argv);
         quitOnTermination(&application);
         const Session session(options);

@@ -42,11 +42,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QProcessEnvironment environment = [this] {
-        QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
-        own.insert("XDG_RUNTIME_DIR", folder.path());
-        return own;
-    }();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     ChildProcess process;
 };
 

@@ -10,6 +10,10 @@ function start({origins}) {
 
     window.addEventListener('plotbay-request', ({detail}) => host ? host.request(detail) : earlyRequests.push(detail));
     new QWebChannel(qt.webChannelTransport, channel => {
+        // A host that hears "idle" looks for changed properties every 50 ms from then on, and ours has none.
+        const exec = channel.exec;
+        channel.exec = (message, callback) => message.type === QWebChannelMessageTypes.idle || exec(message, callback);
+
         host = channel.objects.host;
         host.message.connect(detail => window.dispatchEvent(new CustomEvent('plotbay-message', {detail})));
         host.attach(documentId);
