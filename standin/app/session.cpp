@@ -9,7 +9,33 @@
 #include "standin/host/core/workers.h"
 #include "standin/host/objectmodel/applicationobject.h"
 
+#include <QWindow>
+
 namespace standin {
+namespace {
+
+/// Triggers a command once the window manager has put the window somewhere: a dialog is centred on that place.
+class TriggerWhenPlaced : public QObject
+{
+public:
+    TriggerWhenPlaced(QWindow *window, KCommand *command)
+        : QObject(command)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *window, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { static_cast<KCommand *>(parent())->trigger(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 static Content initialContent(const SessionOptions &options)
 {
@@ -40,7 +66,7 @@ Session::Session(const SessionOptions &options)
     m_addIn = options.loadAddIn();
     openWindow();
     if (options.open == "InsertChart")
-        m_window->commands()->command(options.open)->trigger();
+        new TriggerWhenPlaced(m_window->windowHandle(), m_window->commands()->command(options.open));
     else if (!options.open.isEmpty())
         m_window->showTaskPane(options.open, {});
 }

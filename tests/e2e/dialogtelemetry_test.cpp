@@ -41,21 +41,21 @@ TEST(DialogTelemetry, FollowsTheUserFromPageToPage)
     ASSERT_TRUE(waitUntil([&] { return gallery.scrollBar()->maximum() > 100; }));
     for (const int position : {10, 20, 30})
         gallery.scrollBar()->setValue(position);
-    rig.chooseType("stacked-column");
+    pickChartType(rig.dialog, "stacked-column");
     EXPECT_THAT(rig.clickValues("second_cat_name"), ElementsAre("Stacked Column"));
     EXPECT_THAT(takePageEvents(rig.host),
                 ElementsAre("stay chartwins_classpage <",
                             "scroll 3 chartwins_classpage Column Clustered Column < chartwins_classpage",
                             "display chartwins_classpage Column Stacked Column < chartwins_classpage"));
 
-    clickVisible(rig.dialog, "globalOperationNavBtn#Map");
+    clickNamed(rig.dialog, "globalOperationNavBtn#Map");
     EXPECT_EQ(takePageEvents(rig.host).last(), "display chartwins_classpage Map China < chartwins_classpage");
 
-    clickVisible(rig.dialog, "globalNavBtn#User");
+    clickNamed(rig.dialog, "globalNavBtn#User");
     EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < chartwins_classpage",
                                                       "display my_resource < chartwins_classpage"));
 
-    clickVisible(rig.dialog, "globalNavBtn#pie");
+    clickNamed(rig.dialog, "globalNavBtn#pie");
     EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.category.first_nav[button]"));
     EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay my_resource < chartwins_classpage",
                                                       "display chartwins_classpage Pie Pie < my_resource"));

@@ -90,7 +90,7 @@ TEST_P(InEveryApp, InsertsEveryKindOfChart)
     }
 }
 
-TEST_P(InEveryApp, PlaysTheAnimationUnderThePointer)
+TEST_P(InEveryApp, PlaysTheAnimationUnderThePointerAndScrollsOn)
 {
     GalleryRig rig({.app = GetParam(), .user = "ann"});
     const ChartGallery gallery = rig.openLoaded();
@@ -104,6 +104,9 @@ TEST_P(InEveryApp, PlaysTheAnimationUnderThePointer)
         return looks.size() > 6;
     }));
     EXPECT_EQ(rig.host.events("tilbo_chart_hover").last().fields["resource_id"], dynamicChart);
+
+    gallery.scrollToEnd();
+    EXPECT_TRUE(gallery.waitForTemplates(2 * pageSize));
 }
 
 TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
@@ -112,14 +115,14 @@ TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
     QWidget *preview = openPreview(rig, rig.openLoaded(), "1004");
     EXPECT_THAT(visibleTexts(preview), testing::IsSupersetOf({"ID:1004", "Chart · Clustered Column"}));
 
-    clickVisible(preview, "next@operate");
+    clickNamed(preview, "next@operate");
     EXPECT_THAT(visibleTexts(preview), testing::IsSupersetOf({"ID:1005", "Chart · Ledger Slim"}));
-    clickVisible(preview, "previous@operate");
-    clickVisible(preview, "previous@operate");
+    clickNamed(preview, "previous@operate");
+    clickNamed(preview, "previous@operate");
     EXPECT_THAT(visibleTexts(preview), Contains("ID:1003"));
 
     rig.host.clearEvents();
-    clickVisible(preview, "use_btn@operate");
+    clickNamed(preview, "use_btn@operate");
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_EQ(rig.selectedChartTag(), "1003");
     EXPECT_THAT(rig.clickValues("resource_id"), ElementsAre("1003", "1003", "1003")) << "click, download and use";
@@ -137,10 +140,10 @@ TEST_P(InEveryApp, CollectsAFavouriteAndLeadsToIt)
 
     rig.server.unscript("/user/collect/v2/chart");
     QWidget *preview = openPreview(rig, gallery, secondChart);
-    clickVisible(preview, "collect@operate");
+    clickNamed(preview, "collect@operate");
     QWidget *toast = rig.waitForToast("Added to favourites");
     ASSERT_TRUE(toast);
-    clickVisible(toast, "operation");
+    clickNamed(toast, "operation");
     EXPECT_FALSE(preview->isVisible());
     EXPECT_TRUE(WebPage(waitForVisible(rig.dialog, "plotbay_collect"))
                     .waitUntil("document.querySelector('.card[data-id=\"1002\"]')"));
@@ -187,7 +190,7 @@ TEST(GalleryInsert, CanBeTriedAgainAfterAFailedDownloadOrApply)
     QWidget *preview = openPreview(rig, rig.openLoaded(), firstChart);
 
     rig.server.script(downloadPath, Reply::status(404).held());
-    clickVisible(preview, "use_btn@operate");
+    clickNamed(preview, "use_btn@operate");
     EXPECT_TRUE(isInsertButtonWaiting(preview));
     ASSERT_TRUE(rig.waitForRequests(downloadPath, 1));
     rig.server.release();
@@ -196,12 +199,12 @@ TEST(GalleryInsert, CanBeTriedAgainAfterAFailedDownloadOrApply)
 
     rig.server.unscript(downloadPath);
     rig.document().setMode({.readOnly = true});
-    clickVisible(preview, "use_btn@operate");
+    clickNamed(preview, "use_btn@operate");
     EXPECT_TRUE(rig.waitForToast("Could not apply the template"));
     EXPECT_FALSE(isInsertButtonWaiting(preview));
 
     rig.document().setMode({});
-    clickVisible(preview, "use_btn@operate");
+    clickNamed(preview, "use_btn@operate");
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_EQ(rig.selectedChartTag(), firstChart);
     EXPECT_THAT(rig.clickValues("download_status"), ElementsAre("fail", "success", "success"));
@@ -243,13 +246,27 @@ TEST(GalleryInsert, PreviewingAnotherTemplateGivesUpTheDownload)
     EXPECT_EQ(rig.document().undoStack().count(), 0);
 }
 
+TEST(GalleryInsert, APreviewWhoseItemHasGoneDoesNothing)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openLoaded();
+    QWidget *preview = openPreview(rig, gallery, firstChart);
+    QMetaObject::invokeMethod(rig.dialog, "setChartTypeIndex", Q_ARG(QString, "pie"));
+
+    clickNamed(preview, "collect@operate");
+    clickNamed(preview, "use_btn@operate");
+    rig.settle();
+    EXPECT_TRUE(rig.isOpen());
+    EXPECT_EQ(rig.server.count("/user/*") + rig.server.count(downloadPath), 0);
+}
+
 TEST(GalleryInsert, TheDocumentThemeDecidesTheColours)
 {
     GalleryRig rig;
     for (const bool useTheme : {true, false}) {
         const ChartGallery gallery = rig.openLoaded();
         if (findVisible(rig.dialog, useTheme ? "un_apply_theme" : "apply_theme"))
-            clickVisible(rig.dialog, useTheme ? "un_apply_theme" : "apply_theme");
+            clickNamed(rig.dialog, useTheme ? "un_apply_theme" : "apply_theme");
         gallery.click(secondChart);
         ASSERT_TRUE(rig.waitForClose());
         EXPECT_EQ(rig.document().selectedChart()->chart->look.palette == rig.document().theme().accents(), useTheme);
@@ -270,8 +287,8 @@ TEST(GalleryPresets, MergedOnesInsertTheirOwnStyle)
     QWidget *preview = openPreview(rig, gallery, "0");
     EXPECT_FALSE(findVisible(preview, "collect@operate"));
     EXPECT_FALSE(findVisible(preview, "previous@operate")->isEnabled());
-    clickVisible(preview, "next@operate");
-    clickVisible(preview, "use_btn@operate");
+    clickNamed(preview, "next@operate");
+    clickNamed(preview, "use_btn@operate");
     ASSERT_TRUE(rig.waitForClose()) << "a preset needs no account";
     EXPECT_EQ(rig.document().selectedChart()->chart->style, standin::charts::presetStyles().at(1));
 }
@@ -282,7 +299,7 @@ TEST(GalleryPresets, CombinationsKeepTheDialogsOwnPanel)
     const ChartGallery gallery = rig.openLoaded();
     EXPECT_FALSE(findVisible(rig.dialog, "chartlocalLayout"));
 
-    clickVisible(rig.dialog, "globalNavBtn#combo");
+    clickNamed(rig.dialog, "globalNavBtn#combo");
     ASSERT_TRUE(gallery.waitForTemplates(20));
     EXPECT_FALSE(gallery.ids().contains("0"));
     EXPECT_TRUE(findVisible(rig.dialog, "chartlocalLayout"));
@@ -303,8 +320,7 @@ TEST(GalleryPresets, AnEmptyRangeOfTheSpreadsheetIsFilledWithTheSeries)
         const int charts = rig.chartCount();
         rig.document().selectCells({c.column, 0, 3, 3});
         const ChartGallery gallery = rig.open();
-        clickVisible(rig.dialog, "globalNavBtn#pie");
-        rig.chooseType(c.type);
+        pickChartType(rig.dialog, c.type);
         ASSERT_TRUE(gallery.waitForTemplates(20));
         gallery.click(c.click);
 

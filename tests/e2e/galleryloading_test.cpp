@@ -1,4 +1,5 @@
 #include "e2e/gallerytest.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/pointer.h"
 
@@ -64,9 +65,10 @@ TEST(GalleryLoading, ScrollingLoadsPageAfterPageAndRetriesOneThatFails)
 TEST(GalleryLoading, RecoversFromEveryKindOfFailure)
 {
     GalleryRig rig;
-    rig.server.script(floorPath, Reply::garbage());
+    standin::Environment::setSetting("domains/tilboapiorv", "http://127.0.0.1:1"); // Nobody listens there.
     const ChartGallery gallery = rig.open();
     ASSERT_TRUE(gallery.waitForNotice(failedText));
+    standin::Environment::setSetting("domains/tilboapiorv", rig.server.url());
 
     const struct
     {
@@ -74,6 +76,7 @@ TEST(GalleryLoading, RecoversFromEveryKindOfFailure)
         Reply reply;
         const char *notice;
     } failures[] = {
+        {floorPath, Reply::garbage(), failedText},
         {floorPath, Reply::ok("<html>"), failedText},
         {floorPath, Reply::stall(), "Network exception, page loading timeout."},
         {listPath, Reply::status(500), failedText},
@@ -82,13 +85,15 @@ TEST(GalleryLoading, RecoversFromEveryKindOfFailure)
     for (const auto &failure : failures) {
         rig.server.unscript(floorPath);
         rig.server.script(failure.path, failure.reply);
-        clickVisible(gallery.page(), "retry");
+        const bool stalls = failure.reply.isHeld;
+        standin::Environment::setSetting("common/minimumTimeout", stalls ? 0 : patientTimeout);
+        clickNamed(gallery.page(), "retry");
         EXPECT_EQ(gallery.notice(), "loading");
         ASSERT_TRUE(gallery.waitForNotice(failure.notice)) << failure.path;
     }
 
     rig.server.unscript(listPath);
-    clickVisible(gallery.page(), "retry");
+    clickNamed(gallery.page(), "retry");
     EXPECT_TRUE(gallery.waitForTemplates(pageSize));
     EXPECT_EQ(gallery.notice(), "");
 }
@@ -125,8 +130,8 @@ TEST(GalleryLoading, TakesOnlyTheAnswerToItsLatestRequest)
     rig.server.script(listPath, Reply::forward().held());
     const ChartGallery gallery = rig.open();
     ASSERT_TRUE(rig.waitForRequests(listPath, 1));
-    rig.chooseType("stacked-column");
-    rig.chooseType("clustered-column");
+    pickChartType(rig.dialog, "stacked-column");
+    pickChartType(rig.dialog, "clustered-column");
     ASSERT_TRUE(rig.waitForRequests(listPath, 3));
 
     rig.server.release();
@@ -143,7 +148,7 @@ TEST(GalleryLoading, AsksAgainWhenTheThemeSwitchOutdatesAnAnswer)
     const ChartGallery gallery = rig.open();
     ASSERT_TRUE(rig.waitForRequests(listPath, 1));
 
-    clickVisible(rig.dialog, "KLiteCheckBox");
+    clickNamed(rig.dialog, "un_apply_theme");
     rig.server.unscript(listPath);
     rig.server.release();
     EXPECT_TRUE(gallery.waitForTemplates(pageSize));
@@ -167,7 +172,7 @@ TEST(GalleryLoading, TheFilterStartsOverAndIsResetByAnotherType)
 
     const int requests = rig.server.count(listPath);
     rig.chooseFilter("Free");
-    rig.chooseType("stacked-column");
+    pickChartType(rig.dialog, "stacked-column");
     EXPECT_TRUE(gallery.waitForTemplates(stackedColumns));
     EXPECT_EQ(rig.server.count(listPath), requests + 1);
 }

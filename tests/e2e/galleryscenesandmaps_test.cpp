@@ -20,7 +20,7 @@ QWidget *openCustomMap(GalleryRig &rig)
     EXPECT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
     const QWidget *button = waitForVisible(rig.dialog, "newmap");
     QCursor::setPos(button->mapToGlobal(button->rect().center()));
-    clickVisible(rig.dialog, "newmap");
+    clickNamed(rig.dialog, "newmap");
     return waitForVisible(rig.dialog, "KxOnlineNewMapPopupWidget");
 }
 
@@ -31,7 +31,7 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     GalleryRig rig;
     rig.server.script(sceneListPath, Reply::forward().held());
     const ChartGallery gallery = rig.openScene();
-    clickVisible(rig.dialog, "globalSceneNavBtn#Finance");
+    clickNamed(rig.dialog, "globalSceneNavBtn#Finance");
     rig.chooseFilter("Free");
     ASSERT_TRUE(rig.waitForRequests(sceneListPath, 3));
 
@@ -67,7 +67,7 @@ TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
     EXPECT_TRUE(gallery.waitForNotice("No templates here yet"));
 
     const int requests = rig.server.count(listPath);
-    clickVisible(rig.dialog, "sliderOperationNavBtn#dschart_world");
+    clickNamed(rig.dialog, "sliderOperationNavBtn#dschart_world");
     ASSERT_TRUE(gallery.waitForTemplates(mapsPerRegion));
     EXPECT_EQ(rig.server.count(listPath), requests + 1);
 

@@ -17,6 +17,8 @@ TestHost::Setup withStoreBehind(const TestServer &server, TestHost::Setup setup)
 {
     setup.store = true;
     setup.settings.insert("domains/tilboapiorv", server.url());
+    // A busy machine, or a reply that the test holds back, must not pass for a stalled store.
+    setup.settings.insert("common/minimumTimeout", patientTimeout);
     return setup;
 }
 
@@ -30,8 +32,7 @@ GalleryRig::GalleryRig(TestHost::Setup setup)
 
 ChartGallery GalleryRig::open()
 {
-    host.window()->openInsertChartDialog(standin::charts::ClusteredColumn, "insertTab_Layout");
-    dialog = qobject_cast<QDialog *>(waitForVisible(host.window(), "InsertChartDialog"));
+    dialog = openInsertChart(host);
     return ChartGallery(dialog);
 }
 
@@ -45,21 +46,15 @@ ChartGallery GalleryRig::openLoaded()
 ChartGallery GalleryRig::openScene()
 {
     open();
-    clickVisible(dialog, "navTab#scene");
-    clickVisible(dialog, "globalSceneNavBtn#Business Report");
+    pickScene(dialog);
     return ChartGallery(dialog, "KxChartSceneGalleryView");
 }
 
 ChartGallery GalleryRig::openMaps()
 {
     open();
-    clickVisible(dialog, "globalOperationNavBtn#Map");
+    clickNamed(dialog, "globalOperationNavBtn#Map");
     return ChartGallery(dialog, "KxChartOperationGalleryView");
-}
-
-void GalleryRig::chooseType(const QString &key)
-{
-    clickVisible(dialog, "sliderNavBtn#" + key);
 }
 
 void GalleryRig::chooseFilter(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/chartgallery.h"
+#include "support/insertchart.h"
 #include "support/testhost.h"
 #include "support/testserver.h"
 
@@ -23,6 +24,8 @@ inline constexpr char webChart[] = "1007";
 inline constexpr char fussyDynamicChart[] = "1010"; ///< Takes two series at most.
 inline constexpr int pageSize = 48;
 
+inline constexpr int patientTimeout = 120000;
+
 /// The host, and the real store behind a server with which the test can interfere.
 class GalleryRig
 {
@@ -35,7 +38,6 @@ public:
     ChartGallery openLoaded();
     ChartGallery openScene();
     ChartGallery openMaps();
-    void chooseType(const QString &key);
     /// "All", "VIP" or "Free".
     void chooseFilter(const QString &text);
 

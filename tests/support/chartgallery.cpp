@@ -45,12 +45,6 @@ QWidget *waitForVisible(const QWidget *parent, const QString &name)
     return findVisible(parent, name);
 }
 
-void clickVisible(const QWidget *parent, const QString &name)
-{
-    QWidget *widget = waitForVisible(parent, name);
-    clickPointer(widget, widget->rect().center());
-}
-
 ChartGallery::ChartGallery(QWidget *dialog, const char *className)
     : m_page(waitForVisible(dialog, className))
 {}

@@ -10,9 +10,8 @@ class QWidget;
 
 /// The first visible descendant of that object name, or class name; null when there is none.
 QWidget *findVisible(const QWidget *parent, const QString &name);
-/// These two wait for it, and throw when it does not come.
+/// Waits for it, and throws when it does not come.
 QWidget *waitForVisible(const QWidget *parent, const QString &name);
-void clickVisible(const QWidget *parent, const QString &name);
 
 /// One of the add-in's galleries in the Insert Chart dialog, as a user sees and works it.
 /// Templates are known by their ids; a built-in preset is "0".

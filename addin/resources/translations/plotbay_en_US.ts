@@ -9,6 +9,13 @@
     <message><source>collected</source><translation>Favourited</translation></message>
 </context>
 <context>
+    <name>KTilboPagingGalleryView</name>
+    <message><source>resources is loading...</source><translation>Loading templates...</translation></message>
+    <message><source>resource loading failed, please &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;retry&lt;/a&gt;</source><translation>Could not load more templates. &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;Try again&lt;/a&gt;</translation></message>
+    <message><source>here is the bottom, &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;go task pane to check more&lt;/a&gt;</source><translation>That is all. &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;Find more in the task pane&lt;/a&gt;</translation></message>
+    <message><source>here is the bottom</source><translation>That is all.</translation></message>
+</context>
+<context>
     <name>KTilboUserInfoWidget</name>
     <message><source>please login</source><translation>Sign In</translation></message>
 </context>

@@ -1,9 +1,12 @@
 #include "standin/host/network/httpclient.h"
 
+#include "standin/host/core/environment.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 using ktilboresnetwork::DownloadFailInfo;
@@ -56,7 +59,8 @@ public:
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] { fail(FailKind::Timeout, "The request timed out"); });
-        m_timer.start(request.timeout > 0 ? request.timeout : defaultTimeout);
+        const int minimumTimeout = Environment::setting("common/minimumTimeout").toInt();
+        m_timer.start(std::max(request.timeout > 0 ? request.timeout : defaultTimeout, minimumTimeout));
         send();
     }
 
