@@ -44,7 +44,7 @@ void PageChannel::detach(const QString &document)
         forgetDocument();
 }
 
-void PageChannel::request(const QString &text)
+void PageChannel::setRequest(const QString &text)
 {
     // We are inside the browser's own event handling here, where a modal dialog would freeze every page and
     // closing this one would crash.

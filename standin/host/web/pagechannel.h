@@ -14,6 +14,8 @@ namespace standin {
 class PageChannel : public QObject
 {
     Q_OBJECT
+    // Requests are written to a property, since the channel would send a reply of its own to every method call.
+    Q_PROPERTY(QString request READ request WRITE setRequest NOTIFY requestChanged)
 
 public:
     using QObject::QObject;
@@ -29,12 +31,15 @@ public:
 public slots:
     void attach(const QString &document);
     void detach(const QString &document);
-    void request(const QString &text);
 
 signals:
     void message(const QString &text);
+    /// Never emitted; the channel wants every property to have such a signal.
+    void requestChanged();
 
 private:
+    QString request() const { return {}; }
+    void setRequest(const QString &text);
     void answer(const QString &text);
     void send(const QJsonObject &object);
 

@@ -8,16 +8,23 @@ function start({origins}) {
     const earlyRequests = [];
     let host = null;
 
-    window.addEventListener('plotbay-request', ({detail}) => host ? host.request(detail) : earlyRequests.push(detail));
+    function send(request) {
+        if (host)
+            host.request = request;
+        else
+            earlyRequests.push(request);
+    }
+
+    window.addEventListener('plotbay-request', ({detail}) => send(detail));
     new QWebChannel(qt.webChannelTransport, channel => {
-        // A host that hears "idle" looks for changed properties every 50 ms from then on, and ours has none.
+        // A host that hears "idle" looks for changed properties every 50 ms from then on, and ours never change.
         const exec = channel.exec;
         channel.exec = (message, callback) => message.type === QWebChannelMessageTypes.idle || exec(message, callback);
 
         host = channel.objects.host;
         host.message.connect(detail => window.dispatchEvent(new CustomEvent('plotbay-message', {detail})));
         host.attach(documentId);
-        earlyRequests.splice(0).forEach(request => host.request(request));
+        earlyRequests.splice(0).forEach(send);
         window.addEventListener('pagehide', () => host.detach(documentId));
     });
 }
