@@ -1,7 +1,5 @@
 #include "standin/host/core/hostapplication.h"
-#include "standin/host/core/process.h"
-
-#include <QTemporaryDir>
+#include "support/headlessprocess.h"
 
 #include <gmock/gmock.h>
 
@@ -16,14 +14,7 @@ int main(int argc, char **argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    const QTemporaryDir home;
-    for (const char *variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
-        qputenv(variable, QFile::encodeName(home.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
-    qunsetenv("DISPLAY");
-
-    standin::prepareProcess();
+    const HeadlessProcess process;
     const standin::HostApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
 
