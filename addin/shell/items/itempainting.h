@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -12,17 +13,16 @@ void fillRoundedRect(QPainter &painter, const QRect &rect, const QColor &color, 
 /// The fill under something that the mouse is on.
 QColor hoverStateColor(bool pressed);
 
-/// A labelled pill in one of the lower corners of an item.
+/// A labelled pill in a corner of an item. The icon may be null.
 struct ActionButton
 {
-    enum class Corner { BottomLeft, BottomRight };
-
+    QIcon icon;
     QString label;
     QColor textColor;
     QColor background;
     int radius;
     int height;
-    Corner corner;
+    Qt::Corner corner;
 };
 
 struct ActionButtonLayout

@@ -25,6 +25,26 @@ QRect shrunk(const QRect &rect, int margin)
     return rect.adjusted(margin, margin, -margin, -margin);
 }
 
+QColor accentColor()
+{
+    return commonPaletteColor("theme-common-01", QColor(0x41, 0x7F, 0xF9));
+}
+
+ActionButton buttonOnHover(const QIcon &icon, const QString &label, const QColor &textColor, const QColor &background)
+{
+    return {icon, label, textColor, background, dp(4), dp(24), Qt::BottomLeftCorner};
+}
+
+ActionButton storeButton()
+{
+    return buttonOnHover(QIcon(":/icons/use_now.svg"), KxChartItem::tr("Use Now"), Qt::white, accentColor());
+}
+
+ActionButton presetButton()
+{
+    return buttonOnHover({}, KxChartItem::tr("Insert Preset Chart"), accentColor(), QColor(0xD6, 0xE6, 0xFF));
+}
+
 } // namespace
 
 KxChartItem::KxChartItem(KGalleryAbstractModel *model, const KRecommendInfo &record)
@@ -71,7 +91,7 @@ bool KxChartItem::hitTestSubIcon(const QPoint &itemTopLeft, const QPoint &pos)
 
 KxChartItem::SubIcon KxChartItem::subIconAt(const QRect &rect, const QPoint &pos)
 {
-    const ActionButtonLayout layout = actionButtonLayout(rect, hoverButton());
+    const ActionButtonLayout layout = actionButtonLayout(rect, isOnlineItem() ? storeButton() : presetButton());
     if (layout.elided)
         m_hoverButtonElided = true;
     return layout.rect.contains(pos) ? SubIcon::HoverButton : SubIcon::None;
@@ -79,7 +99,7 @@ KxChartItem::SubIcon KxChartItem::subIconAt(const QRect &rect, const QPoint &pos
 
 void KxChartItem::setHoveredOnSubIcon(bool hovered)
 {
-    m_hoveredSubIcon = hovered ? m_hitSubIcon : SubIcon::None;
+    m_subIconHover = hovered ? m_hitSubIcon : SubIcon::None;
     emit statusChanged();
 }
 
@@ -130,25 +150,26 @@ void KxChartItem::paintItem(QPainter &painter, const QRect &rect)
 
 void KxChartItem::drawIcon(QPainter &painter, const QRect &rect)
 {
-    if (isHovered())
+    if (!isHovered())
+        return;
+    if (isOnlineItem())
         drawHoverButton(painter, rect);
-}
-
-ActionButton KxChartItem::hoverButton() const
-{
-    const QColor accent = commonPaletteColor("theme-common-01", QColor(0x41, 0x7F, 0xF9));
-    const bool online = isOnlineItem();
-    return {.label = online ? tr("Use Now") : tr("Insert Preset Chart"),
-            .textColor = online ? QColor(Qt::white) : accent,
-            .background = online ? accent : QColor(0xD6, 0xE6, 0xFF),
-            .radius = dp(4),
-            .height = dp(24),
-            .corner = ActionButton::Corner::BottomLeft};
+    else
+        drawInsertPresetButton(painter, rect);
 }
 
 void KxChartItem::drawHoverButton(QPainter &painter, const QRect &rect)
 {
-    const ActionButton button = hoverButton();
+    drawButtonWithTooltip(painter, rect, storeButton());
+}
+
+void KxChartItem::drawInsertPresetButton(QPainter &painter, const QRect &rect)
+{
+    drawButtonWithTooltip(painter, rect, presetButton());
+}
+
+void KxChartItem::drawButtonWithTooltip(QPainter &painter, const QRect &rect, const ActionButton &button)
+{
     m_hoverButtonText = button.label;
     m_hoverButtonElided = drawActionButton(painter, rect, button);
 }

@@ -46,7 +46,7 @@ protected:
 
     void timerEvent(QTimerEvent *event) override;
 
-    bool isSubIconHovered(SubIcon icon) const { return m_hoveredSubIcon == icon; }
+    bool isSubIconHovered(SubIcon icon) const { return m_subIconHover == icon; }
     /// The sub-icon at @p pos of an item that covers @p rect.
     virtual SubIcon subIconAt(const QRect &rect, const QPoint &pos);
 
@@ -66,11 +66,12 @@ protected:
 private:
     static constexpr int NoTimer = -1;
 
-    ActionButton hoverButton() const;
     void drawPlaceholder(QPainter &painter, const QRect &rect);
     void drawBackgroundPlate(QPainter &painter, const QRect &rect);
     void drawBorder(QPainter &painter, const QRect &rect);
     void drawHoverButton(QPainter &painter, const QRect &rect);
+    void drawInsertPresetButton(QPainter &painter, const QRect &rect);
+    void drawButtonWithTooltip(QPainter &painter, const QRect &rect, const ActionButton &button);
     void drawLoadingSpinner(QPainter &painter, const QRect &rect);
 
     KRecommendInfo m_record;
@@ -80,5 +81,5 @@ private:
     QString m_hoverButtonText;
     bool m_hoverButtonElided = false;
     SubIcon m_hitSubIcon = SubIcon::None;
-    SubIcon m_hoveredSubIcon = SubIcon::None;
+    SubIcon m_subIconHover = SubIcon::None;
 };

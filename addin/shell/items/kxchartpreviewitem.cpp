@@ -26,6 +26,9 @@ namespace {
 
 constexpr int ItemSpacing = 12;
 constexpr int SubIconSize = 22;
+constexpr QColor SubIconFill(0xFF, 0xFF, 0xFF);
+constexpr QColor SubIconHoveredFill(0xF2, 0xF2, 0xF2);
+constexpr QColor SubIconPressedFill(0xE6, 0xE6, 0xE6);
 
 QRect glyphRect(const QRect &button)
 {
@@ -40,7 +43,7 @@ void drawSubIconButton(QPainter &painter, const QRect &rect, const QIcon &icon, 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(commonThemePaletteColor("qn-box-shadow-extra-small"));
-    painter.setBrush(QColor(!hovered ? 0xFFFFFF : isLeftButtonPressed() ? 0xE6E6E6 : 0xF2F2F2));
+    painter.setBrush(!hovered ? SubIconFill : isLeftButtonPressed() ? SubIconPressedFill : SubIconHoveredFill);
     painter.drawPath(KDrawHelper::getBoundPath(rect, dp(3)));
     painter.restore();
     icon.paint(&painter, glyphRect(rect));
@@ -296,8 +299,18 @@ void KxChartPreviewItem::drawHoverSubIcons(QPainter &painter, const QRect &rect)
 {
     if (!isHovered())
         return;
+    drawCollectIcon(painter, rect);
+    drawPreviewIcon(painter, rect);
+}
+
+void KxChartPreviewItem::drawCollectIcon(QPainter &painter, const QRect &rect) const
+{
     drawSubIconButton(painter, KRTLHelper::toVisualRect(collectIconRect(rect), rect), QIcon(":/icons/star.svg"),
                       isSubIconHovered(SubIcon::Collect));
+}
+
+void KxChartPreviewItem::drawPreviewIcon(QPainter &painter, const QRect &rect) const
+{
     drawSubIconButton(painter, KRTLHelper::toVisualRect(previewIconRect(rect), rect), QIcon(":/icons/preview.svg"),
                       isSubIconHovered(SubIcon::Preview));
 }

@@ -61,6 +61,8 @@ private:
     void loadPreviewFile(const QString &path);
     void createMovie(const QString &gifUrl);
     bool isMovieShown() const;
+    void drawCollectIcon(QPainter &painter, const QRect &rect) const;
+    void drawPreviewIcon(QPainter &painter, const QRect &rect) const;
     void drawPresetImage(QPainter &painter, const QRect &rect) const;
     bool drawThumbnail(QPainter &painter, const QRect &rect) const;
 

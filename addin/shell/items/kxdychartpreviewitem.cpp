@@ -17,6 +17,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int PopupShadow = 10;
@@ -112,12 +114,13 @@ void KxDychartPreviewItem::drawIcon(QPainter &painter, const QRect &rect)
         return;
     }
     drawActionButton(painter, rect,
-                     {.label = KxChartItem::tr("Dynamic Chart"),
+                     {.icon = {},
+                      .label = KxChartItem::tr("Dynamic Chart"),
                       .textColor = Qt::white,
                       .background = QColor(0, 0, 0, 127),
                       .radius = dp(10),
                       .height = dp(20),
-                      .corner = ActionButton::Corner::BottomRight});
+                      .corner = Qt::BottomRightCorner});
 }
 
 KxChartItem::SubIcon KxDychartPreviewItem::subIconAt(const QRect &rect, const QPoint &pos)
@@ -143,9 +146,9 @@ void KxDychartPreviewItem::drawHoverSubIcons(QPainter &painter, const QRect &rec
 
 QRect KxDychartPreviewItem::dataRuleIconRect(const QRect &rect)
 {
-    if (!m_ruleMismatch)
+    if (!std::exchange(m_ruleChecked, true))
         m_ruleMismatch = m_ruleCheck();
-    return *m_ruleMismatch ? subIconBefore(collectIconRect(rect)) : QRect();
+    return m_ruleMismatch ? subIconBefore(collectIconRect(rect)) : QRect();
 }
 
 #include "moc_kxdychartpreviewitem.cpp"

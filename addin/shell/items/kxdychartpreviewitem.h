@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QDialog;
 
@@ -31,6 +30,7 @@ private:
     void hideDataRulePopup();
 
     std::function<bool()> m_ruleCheck;
-    std::optional<bool> m_ruleMismatch;
+    bool m_ruleMismatch = false;
+    bool m_ruleChecked = false;
     std::unique_ptr<QDialog> m_dataRulePopup;
 };

@@ -9,8 +9,6 @@
 
 #include <QPainter>
 
-#include <utility>
-
 KxOnlineChartStyleItem::KxOnlineChartStyleItem(KGalleryAbstractModel *model, const KRecommendInfo &record)
     : KxChartItem(model, record)
 {
@@ -30,16 +28,24 @@ int KxOnlineChartStyleItem::contentMargin() const
 
 void KxOnlineChartStyleItem::prepareDrawItem(QPainter &, const QRect &, KGalleryViewType)
 {
-    if (std::exchange(m_iconRequested, true) || recommendInfo().thumbUrl.isEmpty())
+    if (!m_styleIcon.isNull() || m_iconDownloading || m_iconDownloadFailed || recommendInfo().thumbUrl.isEmpty())
         return;
 
+    m_iconDownloading = true;
     const auto onSaved = [this](const QString &path) {
+        m_iconDownloading = false;
         // An icon on a file that is no picture is not null, but has no pixmap.
         const QIcon icon(path);
         m_styleIcon = icon.pixmap(sizeHint()).isNull() ? QIcon(":/icons/16x16/ChartDefaultStyleType.png") : icon;
         emit statusChanged();
     };
-    downloadToFolder(recommendInfo().thumbUrl, imageDir(), KContextBinder(this, onSaved), {});
+    const auto onFailure = [this](const KDownloadErrorInfo &) {
+        m_iconDownloading = false;
+        m_iconDownloadFailed = true;
+        emit statusChanged();
+    };
+    downloadToFolder(recommendInfo().thumbUrl, imageDir(), KContextBinder(this, onSaved),
+                     KContextBinder(this, onFailure));
 }
 
 void KxOnlineChartStyleItem::drawItem(QPainter &painter, const QRect &rect, KGalleryViewType type)

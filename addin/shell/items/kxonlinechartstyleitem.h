@@ -29,5 +29,6 @@ protected:
 
 private:
     QIcon m_styleIcon;
-    bool m_iconRequested = false;
+    bool m_iconDownloading = false;
+    bool m_iconDownloadFailed = false;
 };
