@@ -4,6 +4,8 @@
 #include "hullkit/kcommands.h"
 #include "hullkit/kcommonevent.h"
 #include "hullkit/kformatstatictransguard.h"
+#include "hullkit/kquickhelpbutton.h"
+#include "hullkit/kquickhelpshadowbutton.h"
 #include "hullkit/kxchartstyleqhcommand.h"
 #include "services/document/hostaccess.h"
 #include "shell/items/kxonlinechartstyleitem.h"
@@ -11,6 +13,7 @@
 #include "shell/styles/kxonlinechartstylemodel.h"
 #include "shell/styles/kxonlinechartstyleqhcommand.h"
 #include "shell/styles/variantequals.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/pointer.h"
 #include "support/testhost.h"
@@ -269,6 +272,8 @@ TEST_F(Styles, AClickRestylesTheChartInOneUndoStep)
     EXPECT_THAT(document.usedResources()[8], ElementsAre(record.id));
     command->update();
     EXPECT_EQ(model->currentIndex(), 1);
+    click(1);
+    EXPECT_FALSE(model->styleItem(1)->isLoading()) << "the chart has this style already";
 
     ASSERT_EQ(document.undoStack().count(), 1);
     EXPECT_EQ(document.undoStack().text(0), "Change Chart Style");
@@ -276,6 +281,9 @@ TEST_F(Styles, AClickRestylesTheChartInOneUndoStep)
     EXPECT_EQ(chart(), before);
     command->update();
     EXPECT_EQ(model->currentIndex(), -1);
+
+    click(1);
+    EXPECT_TRUE(waitUntil([&] { return chart().onlineStylePath == record.localPath; }));
 }
 
 TEST_F(Styles, JoinsTheHostsOpenFormatTransaction)
@@ -323,10 +331,10 @@ TEST_F(Styles, NothingIsDownloadedWithoutAUserOrAChart)
 TEST_F(Styles, AFailedDownloadSaysSoAndCanBeTriedAgain)
 {
     openDropDown();
-    server.script(DownloadPath, Reply::status(500));
+    server.script(DownloadPath, Reply::ok(R"({"result": "error", "msg": "withdrawn"})"));
     click(0);
     ASSERT_TRUE(stepsReach(1));
-    EXPECT_TRUE(steps()[0].startsWith("download: "));
+    EXPECT_THAT(steps(), ElementsAre("download: withdrawn"));
     EXPECT_FALSE(model->styleItem(0)->isLoading());
     EXPECT_EQ(popup.closeRequests, 1);
     EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](QWidget *candidate) {
@@ -392,6 +400,15 @@ TEST_F(Styles, AFailedListCanBeRetriedAndAChartWithoutTagsHasNone)
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.resource_list.resource"), 0);
 }
 
+TEST_F(Styles, AStalledListEndsOnTheTimeoutPage)
+{
+    standin::Environment::setSetting("common/minimumTimeout", 0);
+    server.script(TagsPath, Reply::stall());
+    create<KxOnlineChartStyleExtendCommand>();
+    open();
+    EXPECT_TRUE(reaches(LoadState::TimedOut));
+}
+
 TEST_F(Styles, AChartChangeAbandonsTheRequestUnderWay)
 {
     server.script(ListPath, Reply::forward().held());
@@ -431,6 +448,21 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     host.clearEvents();
     emit bar.sigClickedCheckMore();
     EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.default_resource_list.resource"), 2);
+}
+
+TEST_F(Styles, TheQuickBarsMoreLinkClosesItsDropDown)
+{
+    create<KxOnlineChartStyleQhCommand>();
+    KQuickHelpShadowButton entry(
+        [this](QWidget *parent) { return widget = command->requestWidget(parent, KCommand::ExtendedWidget); });
+    entry.show();
+    entry.button()->click();
+    ASSERT_TRUE(widget && widget->isVisible());
+
+    auto *more = widget->findChild<KLiteClickableLabel *>();
+    clickPointer(more, more->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return !widget->isVisible(); }));
+    EXPECT_EQ(eventCount("tilbo_beautify_click", "more[button]"), 1);
 }
 
 TEST_F(Styles, NoWidgetWithoutTheHostsGallery)

@@ -160,7 +160,8 @@ void KxOnlineChartStyleCommand::createPreviewWindow(const QString &styleId)
 void KxOnlineChartStyleCommand::onApplyItem(int index)
 {
     const QPointer item(m_model->styleItem(index));
-    if (!item || item == m_currentItem)
+    // The quick-help bar keeps its list, so a style that was undone or replaced since must take a click again.
+    if (!item || (item == m_currentItem && (item->isLoading() || item->isChecked())))
         return;
 
     item->renewDownloadKey();
@@ -226,7 +227,7 @@ void KxOnlineChartStyleCommand::onDownloadFailed(const Click &click, const ktilb
     m_currentItem->setLoading(false);
     m_currentItem.clear();
     // An empty reason would count as a success.
-    reportItemClick(click, "download", failure.description.isEmpty() ? "download failed" : failure.description);
+    reportItemClick(click, "download", failure.detail.isEmpty() ? "download failed" : failure.detail);
     // Over the window: a toast on the gallery would close with the popup before anyone could read it.
     showLiteToast(KxApplication::instance()->findRelativeMainWindowX(this),
                   KxOnlineChartStyleControll::tr("download failed, please try again"), QIcon(), Qt::AlignCenter,

@@ -63,7 +63,7 @@ private:
     bool m_isQuickBar = false;
     QPointer<QWidget> m_extendedWidget;
     QPointer<KTilboPreviewWindow> m_previewWindow;
-    /// The style that is being downloaded or was applied last. It ignores further clicks.
+    /// The style that is being downloaded or was applied last. It ignores clicks while it loads or the chart has it.
     QPointer<KxOnlineChartStyleItem> m_currentItem;
     KxOnlineChartStyleModel *m_model;
 };
