@@ -118,8 +118,9 @@ void SheetView::paintHeaders(QPainter &painter)
     const QColor background = tokenColor("qn-color-background-base");
     const QColor line = tokenColor("qn-color-line-regular");
     const auto paintHeader = [&](const QRect &rect, const QString &text, bool selected) {
-        painter.fillRect(rect, line);
-        painter.fillRect(rect.adjusted(0, 0, -1, -1), background);
+        painter.fillRect(rect, background);
+        painter.setPen(line);
+        painter.drawPolyline(QPolygon({rect.topRight(), rect.bottomRight(), rect.bottomLeft()}));
         painter.setPen(tokenColor(selected ? "qn-color-text-accent" : "qn-color-text-tertiary"));
         painter.drawText(rect, Qt::AlignCenter, text);
     };

@@ -59,7 +59,8 @@ PreviewWindow::PreviewWindow(QWidget *parent, const KTilboPreviewHost &host, con
 
     auto *caption = new QHBoxLayout;
     caption->setContentsMargins(Margin, 0, Margin, 0);
-    caption->addWidget(m_title, 1);
+    caption->addWidget(m_title);
+    caption->addStretch();
     caption->addWidget(m_id);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, Margin, Margin, 0);
