@@ -11,7 +11,7 @@ class KLiteContentDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum class IconType { None = 0, Information = 1, Warning = 2, Error = 3 };
+    enum class IconType { None = 0, Warning = 2 };
     enum class ButtonType { Ok = 0, Cancel = 1 };
 
     KLiteContentDlg(QWidget *parent, IconType iconType);

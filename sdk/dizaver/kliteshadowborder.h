@@ -3,14 +3,14 @@
 #include <QColor>
 #include <QWidget>
 
-/// Decorates a frameless window, its host, with a drop shadow or, once it has a border colour, with a line along
-/// the host's edge. Set it up before the host is first shown; it then follows the host and takes no input.
+/// Decorates a frameless window, its host, with a drop shadow or, given the style for it and a border colour, with a
+/// line along its edge. Set it up before the host is first shown; it then follows the host and takes no input.
 class KLiteShadowBorder : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class FundamentalStyle { None = 0, Line = 1, Shadow = 2, LineOrShadow = 3 };
+    enum class FundamentalStyle { Shadow = 2, LineOrShadow = 3 };
 
     /// The thickness is the reach of the shadow or the width of the line.
     KLiteShadowBorder(QWidget *host, QWidget *parent, int thickness);
@@ -38,7 +38,7 @@ private:
 
     QWidget *m_host;
     QObject *m_shadow = nullptr;
-    FundamentalStyle m_style = FundamentalStyle::LineOrShadow;
+    FundamentalStyle m_style = FundamentalStyle::Shadow;
     int m_thickness;
     int m_radius = 0;
     QPoint m_shadowOffset;

@@ -56,8 +56,8 @@ public:
     /// With custom tooltips the views call showTooltip() and hideTooltip() in place of showing the item's text.
     virtual bool hasCustomTooltip() const { return false; }
     /// @p rect is the hovered item's cell, in screen coordinates.
-    virtual void showTooltip(const QRect &rect);
-    virtual void hideTooltip();
+    virtual void showTooltip(const QRect & /*rect*/) {}
+    virtual void hideTooltip() {}
 
 signals:
     void indexHovered(int index);

@@ -10,8 +10,8 @@ class QNButton : public KLiteButton
     Q_OBJECT
 
 public:
-    enum class ButtonType { Text = 0, IconAndText = 1, Icon = 2 };
-    enum class ButtonStyle { Outlined = 0, Flat = 1, Filled = 2 };
+    enum class ButtonType { IconAndText = 1, Icon = 2 };
+    enum class ButtonStyle { Outlined = 0, Flat = 1 };
 
     explicit QNButton(QWidget *parent = nullptr);
 

@@ -119,7 +119,7 @@ void KxChartGalleryView::createStatePages()
     m_stateLayout = new KTilboStackedLayout(m_stateContainer);
     m_stateLayout->setContentsMargins({});
     // In the order of StatePage.
-    m_stateLayout->addWidget(KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog", 0.0, false));
+    m_stateLayout->addWidget(KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog"));
     m_stateLayout->addWidget(createEmptyPage(this));
     m_stateLayout->addWidget(createFailurePage(tr("Network exception, page loading failed.")));
     m_stateLayout->addWidget(createFailurePage(tr("Network exception, page loading timeout.")));

@@ -40,7 +40,7 @@ dizaver::KxCommonJsApi *KxOnlineNewMapPopupWidget::initJsObject()
 
 QWidget *KxOnlineNewMapPopupWidget::createWaitingWidget()
 {
-    return KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog", 0.0, false);
+    return KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog");
 }
 
 #include "moc_kxonlinenewmappopupwidget.cpp"

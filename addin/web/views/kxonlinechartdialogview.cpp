@@ -54,7 +54,7 @@ QWidget *KxOnlineChartDialogView::createWaitingWidget()
 {
     const auto *state = KxOnlineChartStyleControll::instance();
     const bool large = state && !state->isFourColumnView();
-    QWidget *skeleton = KPluginLoadWidget::createPluginLoadWidget(this, large ? name() + "_large" : name(), 0.0, false);
+    QWidget *skeleton = KPluginLoadWidget::createPluginLoadWidget(this, large ? name() + "_large" : name());
     skeleton->installEventFilter(this);
     skeleton->setProperty("skeletonBgColor", "qn-color-background-bottom");
     skeleton->setProperty("skeletonFillColor", "qn-color-fill-light");

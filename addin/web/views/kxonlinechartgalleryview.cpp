@@ -26,7 +26,7 @@ void KxOnlineChartGalleryView::onBrowserCreated()
 
 QWidget *KxOnlineChartGalleryView::createWaitingWidget()
 {
-    setWaitingWidget(KPluginLoadWidget::createPluginLoadWidget(this, name(), 0.0, false));
+    setWaitingWidget(KPluginLoadWidget::createPluginLoadWidget(this, name()));
     return waitingWidget();
 }
 

@@ -76,7 +76,7 @@ dizaver::KxCommonJsApi *KTilboPopupWebWidget::initJsObject()
 
 QWidget *KTilboPopupWebWidget::createWaitingWidget()
 {
-    return KPluginLoadWidget::createPluginLoadWidget(this, name(), 0.0, false);
+    return KPluginLoadWidget::createPluginLoadWidget(this, name());
 }
 
 #include "moc_ktilbopopupwebwidget.cpp"

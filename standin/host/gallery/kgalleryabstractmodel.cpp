@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -166,17 +165,6 @@ QColor KGalleryAbstractModel::itemBackColor(const KGalleryModelAbstractItem *ite
     QColor color = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     color.setAlpha(item->isChecked() ? CheckedAlpha : item->isHovered() ? HoveredAlpha : 0);
     return color;
-}
-
-void KGalleryAbstractModel::showTooltip(const QRect &rect)
-{
-    if (const KGalleryModelAbstractItem *item = element(m_hoveredIndex))
-        QToolTip::showText(rect.bottomLeft(), item->toolTip());
-}
-
-void KGalleryAbstractModel::hideTooltip()
-{
-    QToolTip::hideText();
 }
 
 #include "hullkit/moc_kgalleryabstractmodel.cpp"

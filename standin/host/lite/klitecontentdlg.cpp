@@ -17,10 +17,6 @@ namespace {
 constexpr int contentWidth = 320;
 constexpr int buttonWidth = 72;
 
-/// By icon type.
-constexpr const char *iconNames[] = {"", "reminder_surface_info_l_24", "reminder_surface_abnormal_l_24",
-                                     "reminder_surface_error_l_24"};
-
 KLiteButton *createButton(QWidget *parent, const char *name, const QString &text, const char *themeClass)
 {
     auto *button = new KLiteButton(parent);
@@ -50,9 +46,8 @@ KLiteContentDlg::KLiteContentDlg(QWidget *parent, IconType iconType)
     m_okButton->setFocus();
 
     auto *icon = new QLabel(this);
-    icon->setPixmap(
-        KDrawHelper::loadIcon(iconNames[static_cast<int>(iconType)]).pixmap(KLiteStyle::dpiScaledSize(24, 24)));
-    icon->setVisible(iconType != IconType::None);
+    icon->setPixmap(KDrawHelper::loadIcon("reminder_surface_abnormal_l_24").pixmap(KLiteStyle::dpiScaledSize(24, 24)));
+    icon->setVisible(iconType == IconType::Warning);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, dp(12), 0, 0);

@@ -1,12 +1,8 @@
 #include "dizaver/klitelabel.h"
 
-#include "dizaver/kliteclickablelabel.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <utility>
 
 KLiteLabel::KLiteLabel(QWidget *parent)
     : KLiteLabel(QString(), parent)
@@ -65,43 +61,4 @@ void KLiteLabel::drawLabel(QStyle::State state, bool underlined)
     painter.drawText(area, flags | (wordWrap() ? Qt::TextWordWrap : 0), lines.join('\n'));
 }
 
-KLiteClickableLabel::KLiteClickableLabel(QWidget *parent)
-    : KLiteClickableLabel(QString(), parent)
-{}
-
-KLiteClickableLabel::KLiteClickableLabel(const QString &text, QWidget *parent)
-    : KLiteLabel(text, parent)
-{
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void KLiteClickableLabel::setUnderlineMode(UnderlineMode mode)
-{
-    m_underlineMode = mode;
-    update();
-}
-
-void KLiteClickableLabel::paintEvent(QPaintEvent *)
-{
-    QStyle::State state;
-    state.setFlag(QStyle::State_Enabled, isEnabled());
-    state.setFlag(QStyle::State_MouseOver, underMouse());
-    drawLabel(state,
-              m_underlineMode == UnderlineMode::Always || (m_underlineMode == UnderlineMode::OnHover && underMouse()));
-}
-
-void KLiteClickableLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    event->setAccepted(m_pressed);
-}
-
-void KLiteClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (std::exchange(m_pressed, false) && rect().contains(event->pos()))
-        emit labelClicked();
-}
-
-#include "dizaver/moc_kliteclickablelabel.cpp"
 #include "dizaver/moc_klitelabel.cpp"

@@ -42,7 +42,7 @@ void KLiteShadowBorder::paintEvent(QPaintEvent *)
 
 bool KLiteShadowBorder::drawsLine() const
 {
-    return m_borderColor.isValid() && (m_style == FundamentalStyle::Line || m_style == FundamentalStyle::LineOrShadow);
+    return m_borderColor.isValid() && m_style == FundamentalStyle::LineOrShadow;
 }
 
 void KLiteShadowBorder::followHost()
@@ -65,7 +65,7 @@ void KLiteShadowBorder::followHost()
 
 void KLiteShadowBorder::castShadow()
 {
-    if (m_shadow || drawsLine() || m_style == FundamentalStyle::None || m_style == FundamentalStyle::Line)
+    if (m_shadow || drawsLine())
         return;
     m_shadow = new standin::DropShadow(
         m_host, {m_shadowColor, m_thickness, m_grabbedToCorners ? m_radius : 0, m_shadowOffset, {}});

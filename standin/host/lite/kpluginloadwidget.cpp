@@ -3,26 +3,11 @@
 #include "dizaver/kdrawhelper.h"
 #include "dizaver/klitestyle.h"
 
-#include <QProgressBar>
-#include <QVBoxLayout>
-
 #include <algorithm>
 
-KPluginLoadWidget *KPluginLoadWidget::createPluginLoadWidget(QWidget *parent, const QString &name, qreal progress,
-                                                             bool showProgress)
+KPluginLoadWidget *KPluginLoadWidget::createPluginLoadWidget(QWidget *parent, const QString &name)
 {
-    auto *widget = new KPluginLoadWidget(parent, name);
-    if (!showProgress)
-        return widget;
-
-    auto *bar = new QProgressBar(widget);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(dp(4));
-    bar->setValue(qRound(progress * bar->maximum()));
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins({});
-    layout->addWidget(bar, 0, Qt::AlignTop);
-    return widget;
+    return new KPluginLoadWidget(parent, name);
 }
 
 QSize KPluginLoadWidget::getTilboWidgetAdaptiveSize(const QWidget *mainWindow, const QString &name)

@@ -16,16 +16,13 @@ void QNButton::setButtonType(ButtonType type)
 
 void QNButton::setButtonStyle(ButtonStyle style)
 {
-    constexpr const char *themeClasses[] = {"KLiteButton-Minor", "KLiteButton", "KLiteButton-Major"};
-    applyThemeClass(themeClasses[static_cast<int>(style)]);
+    applyThemeClass(style == ButtonStyle::Flat ? "KLiteButton" : "KLiteButton-Minor");
 }
 
 void QNButton::draw(const KStyleOptionLiteButton *option, QPainter *painter)
 {
     KStyleOptionLiteButton shown = *option;
-    if (m_type == ButtonType::Text)
-        shown.icon = {};
-    else if (m_type == ButtonType::Icon)
+    if (m_type == ButtonType::Icon)
         shown.text.clear();
     KLiteButton::draw(&shown, painter);
 }

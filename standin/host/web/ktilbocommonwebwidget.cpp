@@ -51,7 +51,7 @@ void KTilboCommonWebWidget::onUserInfoChanged()
 
 QWidget *KTilboCommonWebWidget::createWaitingWidget()
 {
-    return KPluginLoadWidget::createPluginLoadWidget(this, m_name, 0.0, false);
+    return KPluginLoadWidget::createPluginLoadWidget(this, m_name);
 }
 
 void KTilboCommonWebWidget::initWebView()

@@ -101,7 +101,7 @@ KxCommonWebWidget::WebViewType KxCommonWebWidget::webviewType() const
 
 QWidget *KxCommonWebWidget::createWaitingWidget()
 {
-    return KPluginLoadWidget::createPluginLoadWidget(this, m_pageName, 0.0, false);
+    return KPluginLoadWidget::createPluginLoadWidget(this, m_pageName);
 }
 
 void KxCommonWebWidget::initWebView()
