@@ -6,6 +6,7 @@
 #include "standin/app/mainwindow.h"
 #include "standin/host/core/account.h"
 #include "standin/host/core/hostapplication.h"
+#include "standin/host/core/litecore.h"
 #include "standin/host/core/workers.h"
 #include "standin/host/objectmodel/applicationobject.h"
 
@@ -63,6 +64,8 @@ Session::Session(const SessionOptions &options)
 
     m_document.open(initialContent(options));
     m_objectModel = std::make_unique<ApplicationObject>(&m_document);
+    // Add-ins look at the remote configuration only once, so it has to be on its way before they do.
+    liteCore();
     m_addIn = options.loadAddIn();
     openWindow();
     if (options.open == "InsertChart")

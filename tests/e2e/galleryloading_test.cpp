@@ -1,5 +1,9 @@
+#include "companions/iktilbocorelite.h"
 #include "e2e/gallerytest.h"
+#include "hullkit/kgalleryview.h"
+#include "hullkit/kgalleryviewitem.h"
 #include "standin/host/core/environment.h"
+#include "standin/host/core/litecore.h"
 #include "standin/host/document/document.h"
 #include "support/pointer.h"
 
@@ -197,4 +201,21 @@ TEST(GalleryLoading, TheDialogCanCloseWithAnythingUnderWay)
         rig.settle();
     }
     EXPECT_EQ(rig.document().undoStack().count(), 0);
+}
+
+TEST(GalleryLoading, ShowsThreeColumnsWhenTheRemoteConfigurationAsksForTheLargeView)
+{
+    TestServer server;
+    server.script("/config/v1/remote", Reply::data({{"63151", QJsonObject{{"largeview", true}}}}));
+    TestHost host({.store = true, .settings = {{"domains/tilboapiorv", server.url()}}});
+    server.forwardTo(host.storeUrl());
+    ASSERT_TRUE(waitUntil([] { return standin::liteCore()->isRemoteConfigReady(); }));
+
+    host.window()->openInsertChartDialog(standin::charts::ClusteredColumn, "insertTab_Layout");
+    const ChartGallery gallery(waitForVisible(host.window(), "InsertChartDialog"));
+    ASSERT_TRUE(gallery.waitForTemplates(pageSize));
+    gallery.grid()->renderWidgets();
+    const auto top = [&](int index) { return gallery.grid()->element(index)->geometry().top(); };
+    EXPECT_EQ(top(2), top(0));
+    EXPECT_GT(top(3), top(0));
 }

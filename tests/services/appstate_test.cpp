@@ -22,6 +22,8 @@ TEST(AppState, TakesItsColumnsFromTheRemoteConfigurationUntilToggled)
     TestServer server;
     server.script("/config/v1/remote", TestServer::Reply::data({{"63151", QJsonObject{{"largeview", true}}}}));
     TestHost host({.settings = {{"domains/tilboapiorv", server.url()}}});
+    // The host asks for it by itself, before anybody needs it.
+    ASSERT_TRUE(waitUntil([&] { return server.count("/config/v1/remote") == 1; }));
     ASSERT_TRUE(waitUntil([] { return tilboCoreLite()->isRemoteConfigReady(); }));
 
     State *state = State::instance();
