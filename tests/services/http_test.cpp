@@ -1,4 +1,5 @@
 #include "services/companions/companions.h"
+#include "services/network/downloads.h"
 #include "services/network/http.h"
 #include "servicetest.h"
 
@@ -137,6 +138,9 @@ TEST_F(Http, QuittingLetsGoOfPendingCallbacks)
         server.url("/slow"), {}, [token](const QByteArray &) {}, failures.callback());
 
     host.announceQuit();
+    // Nor does a companion that is first used now take any on.
+    downloadUrlToFile(
+        server.url("/slow"), host.dataDir() + "/late", [token](const QString &) {}, failures.callback());
     EXPECT_EQ(token.use_count(), 1);
     EXPECT_TRUE(failures.isEmpty());
 }

@@ -1,13 +1,12 @@
 #include "standin/companions/ktilbocore/previewwindow.h"
 
 #include "standin/companions/ktilbocore/card.h"
+#include "standin/host/network/savefile.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScreen>
 
 namespace standin {
@@ -16,8 +15,6 @@ namespace {
 constexpr QSize DefaultWindowSize(374, 275);
 constexpr int Margin = 8;
 constexpr int MinCaptionHeight = 26;
-constexpr int DownloadTimeoutMs = 15'000;
-constexpr qint64 MaxPictureBytes = 16 * 1024 * 1024;
 
 QLabel *plainLabel(const QString &name, QWidget *parent)
 {
@@ -25,13 +22,6 @@ QLabel *plainLabel(const QString &name, QWidget *parent)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-bool store(const QByteArray &content, const QString &path)
-{
-    QSaveFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(content) > 0
-           && file.commit();
 }
 
 } // namespace
@@ -73,11 +63,6 @@ PreviewWindow::PreviewWindow(QWidget *parent, const KTilboPreviewHost &host, con
         m_anchor->installEventFilter(this);
     if (host.page)
         connect(host.page, &QObject::destroyed, this, &QObject::deleteLater);
-}
-
-PreviewWindow::~PreviewWindow()
-{
-    stopLoading();
 }
 
 void PreviewWindow::setTitle(const QString &title)
@@ -127,36 +112,24 @@ void PreviewWindow::paintEvent(QPaintEvent *)
 void PreviewWindow::stopLoading()
 {
     m_movie.stop();
-    if (QNetworkReply *reply = std::exchange(m_reply, nullptr)) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    m_client.dropTransfers();
 }
 
 void PreviewWindow::download(const QUrl &url, const QString &path)
 {
-    if (url.scheme() != "http" && url.scheme() != "https") {
-        showPixmap({});
-        return;
-    }
     m_picture->setText(tr("Loading…"));
-    QNetworkRequest request(url);
-    request.setTransferTimeout(DownloadTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_reply = m_network.get(request);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
-        if (received > MaxPictureBytes)
-            m_reply->abort();
-    });
-    connect(m_reply, &QNetworkReply::finished, this, [this, path] {
-        const QByteArray content = m_reply->error() == QNetworkReply::NoError ? m_reply->readAll() : QByteArray();
-        stopLoading();
-        if (!QImage::fromData(content).isNull() && store(content, path))
+    HttpRequest request;
+    request.url = url;
+    request.isTimeoutRenewed = true;
+    HttpHandlers handlers;
+    handlers.finished = [this, path](const QByteArray &content) {
+        if (!QImage::fromData(content).isNull() && saveFile(path, content))
             showFile(path);
         else
             showPixmap({});
-    });
+    };
+    handlers.failed = [this](const ktilboresnetwork::DownloadFailInfo &) { showPixmap({}); };
+    m_client.send(request, std::move(handlers));
 }
 
 void PreviewWindow::showFile(const QString &path)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "companions/ktilbopreviewwindow.h"
+#include "standin/host/network/httpclient.h"
 
 #include <QMovie>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
 
 class QLabel;
 
@@ -15,7 +15,6 @@ class PreviewWindow final : public KTilboPreviewWindow
 {
 public:
     PreviewWindow(QWidget *parent, const KTilboPreviewHost &host, const KxCorePreviewConfig &config);
-    ~PreviewWindow() override;
 
     void setTitle(const QString &title) override;
     void setPicture(const QPixmap &picture) override;
@@ -39,8 +38,7 @@ private:
     QLabel *m_title;
     QLabel *m_id;
     QMovie m_movie;
-    QNetworkAccessManager m_network;
-    QPointer<QNetworkReply> m_reply;
+    HttpClient m_client;
 };
 
 } // namespace standin

@@ -7,9 +7,10 @@
 #include "standin/host/core/account.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/core/hostapplication.h"
+#include "standin/host/network/savefile.h"
 
 #include <QDialog>
-#include <QDir>
+#include <QFile>
 
 #include <utility>
 
@@ -54,11 +55,10 @@ QString AccountService::userPicture() const
         return {};
 
     const QString fileName = QUrl::toPercentEncoding(userId()) + ".png";
-    const QString folder = QDir(Environment::dataDir()).filePath("avatars");
-    const QString path = QDir(folder).filePath(fileName);
+    const QString path = Environment::dataDir() + "/avatars/" + fileName;
     if (std::exchange(m_pictureUser, userId()) != userId() && !QFile::exists(path)) {
-        fetch(QUrl(storeAddress("/avatar/" + fileName)), &m_pictureRequests, [folder, path](const QByteArray &body) {
-            if (QDir().mkpath(folder) && saveBody(path, body))
+        fetch(QUrl(storeAddress("/avatar/" + fileName)), &m_pictureRequests, [path](const QByteArray &body) {
+            if (!body.isEmpty() && saveFile(path, body))
                 emit HostApplication::instance()->cloudSvrProxy()->eventNotify("thumbnailChange");
         });
     }

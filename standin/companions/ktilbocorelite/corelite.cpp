@@ -1,6 +1,7 @@
 #include "standin/companions/ktilbocorelite/accountservice.h"
 #include "standin/companions/ktilbocorelite/storeaccess.h"
 #include "standin/companions/ktilbocorelite/themedicon.h"
+#include "standin/host/network/savefile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,7 +32,7 @@ public:
     }
 };
 
-/// The remote configuration is asked for once, when the module is first used.
+/// The remote configuration is asked for once, when the host brings the module up.
 class CoreLite : public QObject, public IKTilboCoreLite
 {
 public:
@@ -58,9 +59,9 @@ public:
         // Named after a digest, so that no address can steer where the file lands.
         const QString name = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha1).toHex();
         const QString path = QDir(folder).filePath(name + (QUrl(url).path().endsWith(".svg") ? ".svg" : ".png"));
-        if (!QFile::exists(path) && QDir().mkpath(folder)) {
+        if (!QFile::exists(path)) {
             fetch(QUrl(url), widget, [path, widget](const QByteArray &body) {
-                if (saveBody(path, body))
+                if (!body.isEmpty() && saveFile(path, body))
                     widget->update();
             });
         }

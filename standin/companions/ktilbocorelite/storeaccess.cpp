@@ -3,15 +3,12 @@
 #include "dizaver/jsonhelper.h"
 #include "dizaver/kdomainmgr.h"
 #include "hullkit/kxapplication.h"
+#include "standin/host/network/httpclient.h"
+#include "standin/host/network/untilquit.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSaveFile>
-#include <QTimer>
+#include <QPointer>
 
 namespace standin {
-
-constexpr int TimeoutMs = 15'000;
 
 QString storeAddress(const QString &path)
 {
@@ -20,26 +17,20 @@ QString storeAddress(const QString &path)
 
 void fetch(const QUrl &url, QObject *owner, const std::function<void(const QByteArray &)> &done)
 {
-    if (url.scheme() != "http" && url.scheme() != "https") {
-        QTimer::singleShot(0, owner, [done] { done({}); });
+    static UntilQuit<HttpClient> shared;
+    HttpClient *client = shared.get();
+    if (!client)
         return;
-    }
-    static auto *const network = new QNetworkAccessManager(QCoreApplication::instance());
-    QNetworkRequest request(url);
-    request.setTransferTimeout(TimeoutMs);
-    QNetworkReply *reply = network->get(request);
-    auto *pending = new QObject(owner);
-    QObject::connect(pending, &QObject::destroyed, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, pending, [reply, pending, done] {
-        pending->deleteLater();
-        done(reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray());
-    });
-}
 
-bool saveBody(const QString &path, const QByteArray &body)
-{
-    QSaveFile file(path);
-    return !body.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    HttpRequest request;
+    request.url = url;
+    HttpHandlers handlers;
+    handlers.finished = [guard = QPointer(owner), done](const QByteArray &body) {
+        if (guard)
+            done(body);
+    };
+    handlers.failed = [finished = handlers.finished](const ktilboresnetwork::DownloadFailInfo &) { finished({}); };
+    client->send(request, std::move(handlers));
 }
 
 QJsonObject replyData(const QByteArray &body)

@@ -3,13 +3,13 @@
 #include "companions/iktilbocorelite.h"
 #include "dizaver/jsonhelper.h"
 #include "dizaver/kdomainmgr.h"
-#include "dizaver/kpluginmanager.h"
 #include "hullkit/kxapplication.h"
+#include "standin/host/core/litecore.h"
+#include "standin/host/network/savefile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace ktilboresnetwork;
 
@@ -42,22 +42,9 @@ bool isGoodFile(const QString &path, const ResourceArgs &resource)
     return resource.md5.isEmpty() || (file.open(QIODevice::ReadOnly) && hasDigest(file.readAll(), resource.md5));
 }
 
-/// The error text, or nothing when the file has landed.
-QString writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const bool landed = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-    return landed ? QString() : "The file cannot be saved: " + file.errorString();
-}
-
 QString accountCookie()
 {
-    KPluginManager *plugins = KPluginManager::getInstance();
-    KPlugin *plugin = plugins ? plugins->getPlugin("ktilbocorelite") : nullptr;
-    const auto entry =
-        reinterpret_cast<IKTilboCoreLite *(*)()>(plugin ? plugin->resolve("GetIKTilboCoreLite") : nullptr);
-    IKTilboCoreLite *core = entry ? entry() : nullptr;
+    IKTilboCoreLite *core = liteCore();
     IKTilboAccount *account = core ? core->accountService() : nullptr;
     return account ? account->cookie() : QString();
 }
@@ -190,12 +177,13 @@ void Downloader::save(const JobPointer &job, const QUrl &url, const QByteArray &
 {
     // The worker holds only the key, so that callers' callbacks are never destroyed on its thread.
     m_writers.start([this, key = job->key, path = job->request.saveArgs.saveFilePath, url, content] {
-        const QString error = writeFile(path, content);
-        QMetaObject::invokeMethod(this, [this, key, url, error] {
-            if (error.isEmpty())
+        QString error;
+        const bool isSaved = saveFile(path, content, &error);
+        QMetaObject::invokeMethod(this, [this, key, url, isSaved, error] {
+            if (isSaved)
                 succeed(m_jobs.value(key));
             else
-                fail(m_jobs.value(key), makeFailure(FailKind::Storage, url, error));
+                fail(m_jobs.value(key), makeFailure(FailKind::Storage, url, "The file cannot be saved: " + error));
         });
     });
 }

@@ -42,7 +42,9 @@ HostApplication::HostApplication(int &argc, char **argv)
     , m_actions(std::make_unique<ActionTarget>())
     , m_account(new Account(this))
     , m_cloudProxy(new KCloudSvrProxy(this))
-{}
+{
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] { m_isQuitting = true; });
+}
 
 HostApplication::~HostApplication() = default;
 

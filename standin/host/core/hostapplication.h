@@ -29,6 +29,8 @@ public:
 
     Account *account() const { return m_account; }
     ActionTarget *actions() const { return m_actions.get(); }
+    /// True from aboutToQuit() on.
+    bool isQuitting() const { return m_isQuitting; }
     void setCurrentMainWindow(KxMainWindow *window) { m_window = window; }
     void setCoreApplication(IKApplication *application) { m_coreApplication = application; }
     void setForceUpdateCommand(bool force) { m_forceUpdate = force; }
@@ -68,6 +70,7 @@ private:
     IKApplication *m_coreApplication = nullptr;
     IKAppBrowser *m_browser = nullptr;
     bool m_forceUpdate = false;
+    bool m_isQuitting = false;
 };
 
 } // namespace standin

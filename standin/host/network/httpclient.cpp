@@ -66,6 +66,15 @@ public:
 
     ~Transfer() override { dropReply(); }
 
+    /// Hands over the handlers; the transfer itself calls none from here on.
+    HttpHandlers end()
+    {
+        m_timer.stop();
+        dropReply();
+        deleteLater();
+        return std::exchange(m_handlers, {});
+    }
+
 private:
     void send()
     {
@@ -161,15 +170,9 @@ private:
             failure.errorCode = m_reply->error();
             failure.detail = m_reply->errorString();
         }
-        end().failed(failure);
-    }
-
-    HttpHandlers end()
-    {
-        m_timer.stop();
-        dropReply();
-        deleteLater();
-        return std::exchange(m_handlers, {});
+        // A refusal is delivered later, and the transfer may have been dropped meanwhile.
+        if (const auto failed = end().failed)
+            failed(failure);
     }
 
     void dropReply()
@@ -219,6 +222,12 @@ HttpClient::~HttpClient()
 void HttpClient::send(const HttpRequest &request, HttpHandlers handlers)
 {
     new Transfer(m_manager, request, std::move(handlers), this);
+}
+
+void HttpClient::dropTransfers()
+{
+    for (QObject *transfer : children())
+        static_cast<Transfer *>(transfer)->end();
 }
 
 } // namespace standin

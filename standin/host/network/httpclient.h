@@ -47,6 +47,8 @@ public:
     ~HttpClient() override;
 
     void send(const HttpRequest &request, HttpHandlers handlers);
+    /// Gives up everything that is under way, without a callback.
+    void dropTransfers();
 
 private:
     QNetworkAccessManager *m_manager;

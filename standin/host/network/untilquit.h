@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "standin/host/core/hostapplication.h"
+
 #include <QPointer>
 
 namespace standin {
@@ -14,9 +15,8 @@ public:
     /// Null from the moment the application quits.
     T *get()
     {
-        QCoreApplication *application = QCoreApplication::instance();
-        if (application && !m_wasCreated) {
-            m_wasCreated = true;
+        HostApplication *application = HostApplication::instance();
+        if (!m_object && application && !application->isQuitting()) {
             m_object = new T(application);
             QObject::connect(application, &QCoreApplication::aboutToQuit, m_object, [this] { delete m_object; });
         }
@@ -25,7 +25,6 @@ public:
 
 private:
     QPointer<T> m_object;
-    bool m_wasCreated = false;
 };
 
 } // namespace standin
