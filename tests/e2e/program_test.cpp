@@ -1,9 +1,12 @@
+#include "e2e/gallerytest.h"
 #include "standin/host/core/environment.h"
 #include "support/documents.h"
 #include "support/testhost.h"
 #include "support/wait.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -83,6 +86,27 @@ TEST_F(Program, OpensTheDialogWithoutAStoreAndQuitsInOrderOnSigterm)
     ASSERT_TRUE(process.waitForFinished(60'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+TEST_F(Program, ListsAPageFromItsCacheAfterARestart)
+{
+    const GalleryRig rig;
+    QDir(folder.path()).mkpath("data");
+    ASSERT_TRUE(QFile::copy(rig.host.dataDir() + "/settings.ini", folder.filePath("data/settings.ini")));
+    const QString telemetry = folder.filePath("data/telemetry.jsonl");
+    const QRegularExpression templateShown("chartwins.*resource_list.*" + QString(firstChart));
+    const auto requestsAfterARun = [&] {
+        QFile::remove(telemetry);
+        start({"--open", "InsertChart"});
+        EXPECT_TRUE(waitUntil([&] { return QString(readFile(telemetry)).contains(templateShown); }));
+        process.terminate();
+        EXPECT_TRUE(waitUntil([this] { return process.state() == QProcess::NotRunning; }));
+        return std::pair(rig.server.count(floorPath), rig.server.count(listPath));
+    };
+
+    const auto first = requestsAfterARun();
+    EXPECT_EQ(first.second, 1);
+    EXPECT_EQ(requestsAfterARun(), first);
 }
 
 } // namespace

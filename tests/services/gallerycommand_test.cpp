@@ -87,6 +87,18 @@ TEST_F(GalleryCommand, PullsItsStateAsOneChange)
     EXPECT_FALSE(command.isEnabled() || command.isVisible());
 }
 
+TEST_F(GalleryCommand, PullsOnlyInTheCurrentWindowUnlessForced)
+{
+    bindToAction();
+    action.setEnabled(false);
+    standin::HostApplication::instance()->setCurrentMainWindow(nullptr);
+    command.legacyUpdate();
+    EXPECT_TRUE(command.isEnabled());
+    standin::HostApplication::instance()->setForceUpdateCommand(true);
+    command.legacyUpdate();
+    EXPECT_FALSE(command.isEnabled());
+}
+
 TEST_F(GalleryCommand, AnswersTheTargetsQuestions)
 {
     command.setShellEntryType("TaskPane");

@@ -40,6 +40,7 @@ TEST(Packages, ALanguageWithoutAnIconPackageOfItsOwnTakesTheFallbackFolders)
 TEST(TelemetrySender, CompletesAndCopiesEvents)
 {
     TestHost host({.app = "orv"});
+    host.clearEvents();
     const QString flag = "sfnngr_swyyiu_mxt_jkb_linga_plgohu";
     postTelemetryEventIfAny({}, {{"a", "b"}});
     postTelemetryEventIfAny("no_fields", {});

@@ -99,6 +99,8 @@ TEST(DocumentFile, SamplesSurviveSavingAndMalformedFilesSayWhy)
         {R"({"app": "qel", "pages": [{"shapes": [{"geometry": [0, 0, 9, 9], "chart": {}}]}]})", "chart"},
         {R"({"app": "qel", "pages": [{}], "selection": {"page": 1}})", "selected page"},
         {R"({"app": "qel", "pages": [{}], "selection": {"shapes": [4]}})", "selected shape"},
+        {R"({"app": "qel", "pages": [{"shapes": [{"geometry": [0, 0, 9, 9]}]}], "selection": {"shapes": [0]}})",
+         "selected shape"},
     };
     for (const auto &[text, reason] : malformed) {
         EXPECT_FALSE(loadContent(writeFile(path, text), &error)) << text;

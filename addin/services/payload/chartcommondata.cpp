@@ -32,9 +32,10 @@ std::unique_ptr<IKWorkingChart> createWorkingChart(IKTilboChartService &service,
     if (isQelApp() && service.selectionState() == IKTilboChartService::DataCells)
         return createChartFromHostData(code);
 
-    chart::transport::KChartHostDataSourceProvider samples;
-    samples.loadImitateData(chart::KCTImitateSeriesCollectionData::dataByChartType(code));
-    return service.createChartFromDataSource(code, &samples);
+    using Provider = chart::transport::KChartHostDataSourceProvider;
+    const std::unique_ptr<Provider, void (*)(Provider *)> samples(new Provider, releaseDataSourceProvider);
+    samples->loadImitateData(chart::KCTImitateSeriesCollectionData::dataByChartType(code));
+    return service.createChartFromDataSource(code, samples.get());
 }
 
 /// Templates are previewed with a title, also when the user's chart shows none.

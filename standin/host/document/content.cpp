@@ -190,6 +190,7 @@ void checkReferences(const Content &content)
             pageOfShape.insert(shape.id, page);
         }
     }
+    pageOfShape.remove(0); // Stands for shapes that are still to be numbered, which nothing can refer to.
     for (int id : content.selection.shapeIds)
         require(pageOfShape.value(id, -1) == content.selection.page, "a selected shape is not on the selected page");
 }
