@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -141,6 +142,24 @@ QString zoneOf(const KRecommendInfo &record)
     if (record.type == KRecommendInfo::WebChart)
         return "web";
     return record.isStoreTemplate ? "tilbo" : "free";
+}
+
+struct SplitFields
+{
+    KReportFields plain;
+    QStringList placeholderNames;
+};
+
+SplitFields splitReportPlaceholders(const KReportFields &fields)
+{
+    SplitFields split;
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field) {
+        if (const auto name = placeholderName(field.key()))
+            split.placeholderNames.append(*name);
+        else
+            split.plain.insert(field.key(), field.value());
+    }
+    return split;
 }
 
 struct GroupPlaceholder
@@ -312,14 +331,8 @@ KReportFields expandReportParams(const KReportFields &fields, const KChartTypedR
             expanded.insert(group.fields(info));
     }
 
-    KReportFields plain;
-    KReportFields resolved;
-    for (auto field = expanded.cbegin(); field != expanded.cend(); ++field) {
-        if (const auto name = placeholderName(field.key()))
-            insertIfAny(resolved, *name, resolveReportPlaceholder(*name, info));
-        else
-            plain.insert(field.key(), field.value());
-    }
-    plain.insert(resolved);
-    return plain;
+    SplitFields split = splitReportPlaceholders(expanded);
+    for (const QString &name : std::as_const(split.placeholderNames))
+        insertIfAny(split.plain, name, resolveReportPlaceholder(name, info));
+    return split.plain;
 }

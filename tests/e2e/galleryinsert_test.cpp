@@ -260,6 +260,40 @@ TEST(GalleryInsert, APreviewWhoseItemHasGoneDoesNothing)
     EXPECT_EQ(rig.server.count("/user/*") + rig.server.count(downloadPath), 0);
 }
 
+TEST(GalleryPreview, ShowsARenderingOfItsOwnTemplateUntilItIsRefreshed)
+{
+    GalleryRig rig;
+    const ChartGallery gallery = rig.openLoaded();
+    QWidget *preview = openPreview(rig, gallery, firstChart);
+    QImage rendering(640, 360, QImage::Format_RGB32);
+    rendering.fill(Qt::magenta);
+    const auto render = [&](const QString &id, const QImage &image) {
+        QMetaObject::invokeMethod(gallery.page(), "onPreviewGenerated",
+                                  Q_ARG(QString, rig.host.dataDir() + "/onlinechart/cache/" + id + ".crtx"),
+                                  Q_ARG(QImage, image));
+    };
+    const auto refresh = [&] { QMetaObject::invokeMethod(gallery.page(), "onUpdatePreview"); };
+    const auto showsRendering = [&] {
+        return preview->grab().toImage().pixelColor(preview->rect().center()) == Qt::magenta;
+    };
+
+    render(secondChart, rendering);
+    EXPECT_FALSE(showsRendering());
+    render(firstChart, rendering);
+    EXPECT_TRUE(showsRendering());
+    render(firstChart, {});
+    EXPECT_TRUE(waitUntil([&] { return !showsRendering(); })) << "the thumbnail stands in for a failed rendering";
+    render(firstChart, rendering);
+    EXPECT_TRUE(showsRendering());
+    refresh();
+    EXPECT_TRUE(waitUntil([&] { return !showsRendering(); }));
+
+    preview->close();
+    EXPECT_EQ(rig.host.events("tilbo_chart_stay").last().fields["page_name"], "preview_page");
+    refresh();
+    EXPECT_FALSE(preview->isVisible());
+}
+
 TEST(GalleryInsert, TheDocumentThemeDecidesTheColours)
 {
     GalleryRig rig;
@@ -291,6 +325,36 @@ TEST(GalleryPresets, MergedOnesInsertTheirOwnStyle)
     clickNamed(preview, "use_btn@operate");
     ASSERT_TRUE(rig.waitForClose()) << "a preset needs no account";
     EXPECT_EQ(rig.document().selectedChart()->chart->style, standin::charts::presetStyles().at(1));
+}
+
+TEST(GalleryPresets, MergedOnesLeaveAFailureToTheFooter)
+{
+    GalleryRig rig({.settings = {{"common/mergedPresets", true}}});
+    rig.server.script(listPath, Reply::status(404));
+    const ChartGallery gallery = rig.open();
+    waitForVisible(gallery.page(), "retry");
+    EXPECT_EQ(gallery.notice(), "");
+
+    // The filter keeps one preset only, which makes an empty page.
+    rig.chooseFilter("Free");
+    ASSERT_TRUE(gallery.waitForNotice("Network exception, page loading failed."));
+    pickChartType(rig.dialog, "stacked-column");
+    EXPECT_EQ(gallery.notice(), "");
+}
+
+TEST(GalleryPresets, TheWordProcessorLetsGoOfASelectedDynamicChart)
+{
+    GalleryRig rig({.app = "orv"});
+    for (const Kind kind : {Kind::Normal, Kind::Dynamic}) {
+        standin::charts::Chart selected = rig.document().newChart(standin::charts::ClusteredColumn);
+        selected.kind = kind;
+        selected.title = "Mine";
+        rig.document().insertChart(selected);
+
+        rig.openLoaded().click("0");
+        ASSERT_TRUE(rig.waitForClose());
+        EXPECT_EQ(rig.document().selectedChart()->chart->title == "Mine", kind == Kind::Normal);
+    }
 }
 
 TEST(GalleryPresets, CombinationsKeepTheDialogsOwnPanel)

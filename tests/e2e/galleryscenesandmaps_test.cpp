@@ -79,6 +79,24 @@ TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
     EXPECT_TRUE(rig.waitForRequests("/user/lateuse/v2/chart", 1));
 }
 
+TEST(MapGallery, TakesOnlyTheAnswerToItsLatestRequest)
+{
+    GalleryRig rig;
+    rig.openLoaded();
+    const int requests = rig.server.count(listPath);
+    rig.server.script(listPath, Reply::forward().held());
+    for (const char *region : {"dschart_china", "dschart_world", "dschart_china"})
+        pickMap(rig.dialog, region);
+    ASSERT_TRUE(rig.waitForRequests(listPath, requests + 3));
+
+    rig.server.release();
+    const ChartGallery gallery(rig.dialog, "KxChartOperationGalleryView");
+    ASSERT_TRUE(gallery.waitForNotice({}));
+    rig.settle();
+    EXPECT_EQ(gallery.ids().size(), mapsPerRegion);
+    EXPECT_EQ(gallery.ids().first(), "47001");
+}
+
 TEST(MapGallery, MakesACustomMap)
 {
     GalleryRig rig;
@@ -88,6 +106,9 @@ TEST(MapGallery, MakesACustomMap)
     const QUrlQuery query(QUrl(page.evaluate("location.href").toString()));
     EXPECT_EQ(query.queryItemValue("entrance"), "insol");
     EXPECT_EQ(query.queryItemValue("preNox", QUrl::FullyDecoded), "tilbo_chart.chartwins_classpage.0.0[page]");
+
+    page.call("orvNewMap");
+    ASSERT_TRUE(rig.isOpen()) << "the service refuses a call without a map";
 
     page.click(".cancel");
     ASSERT_TRUE(waitUntil([&] { return !popup->isVisible(); }));

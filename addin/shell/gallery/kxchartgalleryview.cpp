@@ -84,7 +84,7 @@ KxChartGalleryView::KxChartGalleryView(QWidget *parent)
 
     connect(KTilboStyleManager::instance(), &KTilboStyleManager::styleChanged, this, &KxChartGalleryView::onUpdateView);
     if (auto *state = KxOnlineChartStyleControll::instance())
-        connect(state, &KxOnlineChartStyleControll::useDocThemeChanged, this, &KxChartGalleryView::updateGalleryView);
+        connect(state, &KxOnlineChartStyleControll::useDocThemeChanged, this, &KxChartGalleryView::onDocThemeChanged);
 }
 
 void KxChartGalleryView::createPagingView()
@@ -101,9 +101,9 @@ void KxChartGalleryView::createPagingView()
         KxChartDialogButtonReporter::install("view_more@resource_list", link);
     }
 
-    connect(m_pagingView, &KTilboPagingGalleryView::loadNextPage, this, &KxChartGalleryView::loadData);
-    connect(m_pagingView, &KTilboPagingGalleryView::linkRetryActivated, this, &KxChartGalleryView::loadData);
-    connect(m_pagingView, &KTilboPagingGalleryView::linkMoreActivated, this, &KxChartGalleryView::checkMore);
+    connect(m_pagingView, &KTilboPagingGalleryView::loadNextPage, this, &KxChartGalleryView::onLoadNextPage);
+    connect(m_pagingView, &KTilboPagingGalleryView::linkRetryActivated, this, &KxChartGalleryView::onRetryNetwork);
+    connect(m_pagingView, &KTilboPagingGalleryView::linkMoreActivated, this, &KxChartGalleryView::onCheckMore);
     connect(m_pagingView, &KTilboPagingGalleryView::contentfulPaint, this, &KxChartGalleryView::onContentfulPaint);
 }
 
@@ -111,11 +111,12 @@ void KxChartGalleryView::createStatePages()
 {
     const auto createFailurePage = [this](const QString &text) {
         auto *page = new KLitePluginLoadFailedWidget(this, text);
-        connect(page, &KLitePluginLoadFailedWidget::retryDownload, this, &KxChartGalleryView::loadData);
+        connect(page, &KLitePluginLoadFailedWidget::retryDownload, this, &KxChartGalleryView::onRetryNetwork);
         return page;
     };
 
     m_stateContainer = new QWidget(this);
+    m_stateContainer->hide();
     m_stateLayout = new KTilboStackedLayout(m_stateContainer);
     m_stateLayout->setContentsMargins({});
     // In the order of StatePage.
@@ -221,11 +222,28 @@ void KxChartGalleryView::onMobanTypeChanged()
     loadData();
 }
 
+void KxChartGalleryView::onRetryNetwork()
+{
+    loadData();
+}
+
+void KxChartGalleryView::onLoadNextPage()
+{
+    loadData();
+}
+
+void KxChartGalleryView::onCheckMore()
+{
+    checkMore();
+}
+
 void KxChartGalleryView::loadData()
 {
     const bool empty = isEmpty();
     if (empty)
         showStatePage(StatePage::Loading);
+    else
+        m_stateContainer->hide(); // Merged presets fill a page before anything is loaded.
     m_pagingView->setFooterState(FooterState::Loading);
     m_pagingView->setFooterVisible(!empty);
     requestPage(++m_latestRequest);
@@ -305,7 +323,7 @@ void KxChartGalleryView::addItems(const QList<KRecommendInfo> &records)
         KRecommendInfo paged = record;
         paged.recommendId = QString("%1_%2").arg(record.recommendId, QString::number(m_model->currentPage()));
         auto *item = dynamic ? createDynamicItem(paged) : new KxChartPreviewItem(m_model, paged, true);
-        connect(item, &KxChartPreviewItem::itemCollectClicked, this, [this, item] { onItemCollectClicked(item); });
+        connect(item, &KxChartPreviewItem::itemCollectClicked, this, &KxChartGalleryView::onItemCollectClicked);
         appendItem(item, record.id, size);
         reportItemDisplay(record);
     }
@@ -328,8 +346,8 @@ void KxChartGalleryView::appendItem(KxChartPreviewItem *item, const QString &pro
 {
     item->setSizeHint(size);
     item->setProperty("vantorItemFlag", probeFlag);
-    connect(item, &KxChartPreviewItem::itemClicked, this, [this, item] { applyItem(item, Origin::Grid); });
-    connect(item, &KxChartPreviewItem::itemPreviewClicked, this, [this, item] { onItemPreviewClicked(item); });
+    connect(item, &KxChartPreviewItem::itemClicked, this, &KxChartGalleryView::onItemClicked);
+    connect(item, &KxChartPreviewItem::itemPreviewClicked, this, &KxChartGalleryView::onItemPreviewClicked);
     m_model->addElement(item);
 }
 
@@ -364,6 +382,11 @@ void KxChartGalleryView::updateItemSizeRange()
 void KxChartGalleryView::updateGalleryView()
 {
     m_model->updateGalleryView();
+}
+
+void KxChartGalleryView::onDocThemeChanged()
+{
+    updateGalleryView();
 }
 
 void KxChartGalleryView::onUpdateView()

@@ -116,16 +116,25 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
-private:
-    void onItemCollectClicked(KxChartPreviewItem *item);
-    void onItemPreviewClicked(KxChartPreviewItem *item);
+private slots:
+    // The sender of these three is the item.
+    void onItemClicked();
+    void onItemCollectClicked();
+    void onItemPreviewClicked();
+
     void onPreviewPrevClicked();
     void onPreviewNextClicked();
     void onPreviewInsertClicked();
     void onPreviewCollectClicked();
+    void onCheckMore();
+    void onCheckCollect();
+    void onRetryNetwork();
+    void onLoadNextPage();
     void onUpdateView();
+    void onDocThemeChanged();
     void onContentfulPaint();
 
+private:
     enum class StatePage { Loading, Empty, Failed, TimedOut };
     /// Where the click came from.
     enum class Origin { Grid, Preview };

@@ -90,6 +90,11 @@ bool KxChartGalleryView::ensureUserLogin()
     return state && state->ensureUserLogin();
 }
 
+void KxChartGalleryView::onItemClicked()
+{
+    applyItem(qobject_cast<KxChartPreviewItem *>(sender()), Origin::Grid);
+}
+
 void KxChartGalleryView::applyItem(KxChartPreviewItem *item, Origin origin)
 {
     if (!item)
@@ -260,8 +265,12 @@ void KxChartGalleryView::applyPresetItem(const KRecommendInfo &record)
     }
 }
 
-void KxChartGalleryView::onItemCollectClicked(KxChartPreviewItem *item)
+void KxChartGalleryView::onItemCollectClicked()
 {
+    auto *item = qobject_cast<KxChartPreviewItem *>(sender());
+    if (!item)
+        return;
+
     const QPointer guard(this);
     const KRecommendInfo record = item->recommendInfo();
     collectItem(item);
@@ -280,11 +289,16 @@ void KxChartGalleryView::collectItem(KxChartPreviewItem *item)
         showLiteToastWithButton(
             dialog(), KLiteToastWidget::MessageType::Success, tr("collect succeed"),
             KxApplication::instance()->loadIcon("reminder_surface_success_l_24"), tr("check collection"), this,
-            [this] { openCollectionTab(); }, toastAlignment, offset);
+            [this] { onCheckCollect(); }, toastAlignment, offset);
     };
     const auto onFailure = [this, offset] { showFailureToast(dialog(), tr("collect failed"), offset); };
     const KRecommendInfo &record = item->recommendInfo();
     postCollectChart(record.id, record.type, true, KContextBinder(this, onSuccess), KContextBinder(this, onFailure));
+}
+
+void KxChartGalleryView::onCheckCollect()
+{
+    openCollectionTab();
 }
 
 void KxChartGalleryView::openCollectionTab()

@@ -83,8 +83,12 @@ void KxChartGalleryView::showPreview(KxChartPreviewItem *item)
     }
 }
 
-void KxChartGalleryView::onItemPreviewClicked(KxChartPreviewItem *item)
+void KxChartGalleryView::onItemPreviewClicked()
 {
+    auto *item = qobject_cast<KxChartPreviewItem *>(sender());
+    if (!item)
+        return;
+
     showPreview(item);
     reportItemButtonClick("preview@resource_list", item->recommendInfo());
 }

@@ -46,7 +46,7 @@ QWidget *KxChartOperationWidget::createToolbar()
     button->setIconSize({dp(16), dp(16)});
     button->setFixedHeight(dp(24));
     button->applyThemeClass("KLiteButton-Minor-Icon");
-    connect(button, &KLiteButton::clicked, this, [this, button] { onShowNewMapPage(button); });
+    connect(button, &KLiteButton::clicked, this, &KxChartOperationWidget::onShowNewMapPage);
 
     auto *layout = new QHBoxLayout(toolbar);
     layout->setContentsMargins(KRTLHelper::toVisualMargins(QMargins(0, 0, 28, 0)));
@@ -84,8 +84,11 @@ void KxChartOperationWidget::createNewMapPopup()
     connect(m_newMapPopup, &KxOnlineNewMapPopupWidget::sigNewMap, this, &KxChartOperationWidget::sigNewMap);
 }
 
-void KxChartOperationWidget::onShowNewMapPage(QWidget *button)
+void KxChartOperationWidget::onShowNewMapPage()
 {
+    auto *button = qobject_cast<KLiteButton *>(sender());
+    if (!button)
+        return;
     if (!m_newMapPopup)
         createNewMapPopup();
 

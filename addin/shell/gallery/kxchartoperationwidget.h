@@ -18,11 +18,14 @@ signals:
     /// The user has finished a map on the custom map page.
     void sigNewMap(const QVariantMap &data);
 
+private slots:
+    /// The sender must be the button from which the page is to hang.
+    void onShowNewMapPage();
+
 private:
     QWidget *createToolbar();
     QWidget *createGalleryArea();
     void createNewMapPopup();
-    void onShowNewMapPage(QWidget *button);
 
     KxOnlineNewMapPopupWidget *m_newMapPopup = nullptr;
     KxLiteRadioGroup *m_paymentFilter = nullptr;
