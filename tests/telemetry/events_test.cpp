@@ -1,14 +1,19 @@
 #include "services/state/kxonlinechartstylecontroll.h"
+#include "standin/charts/charttype.h"
 #include "telemetry/beautifyreports.h"
 #include "telemetry/chartreports.h"
 #include "telemetry/directreports.h"
 #include "telemetry/eventmatchers.h"
 #include "telemetry/kchartenumreportinfo.h"
+#include "telemetry/kxchartdialogpagereporter.h"
 #include "telemetry/kxchartloadtimetracker.h"
 
 #include "dizaver/kdcinfoc.h"
 
 #include <QDialog>
+#include <QHideEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -101,6 +106,53 @@ TEST(ChartEvents, CarryExactlyTheirFields)
          {{"a", "b"}, {"component", "orv"}}},
     };
     expectEvents(host, cases);
+}
+
+TEST(ChartEvents, OfADialogCarryItsPageAndCategories)
+{
+    TestHost host;
+    QDialog dialog;
+    dialog.setProperty("charttype", standin::charts::ClusteredColumn);
+    QWidget preview(&dialog);
+    preview.setObjectName("chartPreview");
+    QScrollArea area(&preview);
+    area.verticalScrollBar()->setRange(0, 100);
+    host.clearEvents();
+    installDialogPageReporter(&dialog);
+
+    const auto common = [&dialog](const QString &type, const QString &position) {
+        return Fields{{"component", "qel"},
+                      {"func", "tilbo_chart"},
+                      {"is_login", "false"},
+                      {"event_time", "<time>"},
+                      {"func_version", "2024.11"},
+                      {"first_entry", "rknull"},
+                      {"element_type", type},
+                      {"page_name", "chartwins_classpage"},
+                      {"navigation", "type"},
+                      {"nox", "tilbo_chart.chartwins_classpage." + position + '[' + type + ']'},
+                      {"entry_id", dialog.property("entry_id").toString()},
+                      {"track_id", dialog.property("track_id").toString()}};
+    };
+    const Fields page = common("page", "0.0");
+    const Fields categories = {{"first_cat_name", "Column"}, {"second_cat_name", "Clustered Column"}};
+
+    reportPageDisplay(makePageReportInfo(&area, {}), "resource_list");
+    for (const int position : {10, 20})
+        area.verticalScrollBar()->setValue(position);
+    QHideEvent hide;
+    QCoreApplication::sendEvent(&dialog, &hide);
+
+    const QList<TestHost::Event> events = host.events();
+    ASSERT_EQ(events.size(), 4);
+    const std::pair<QString, Fields> expected[] = {
+        {"tilbo_chart_display", page | categories},
+        {"tilbo_chart_display", common("moudle", "resource_list.0") | Fields{{"module_name", "resource_list"}}},
+        {"tilbo_chart_stay", page | Fields{{"duration", events[2].fields["duration"]}}},
+        {"tilbo_chart_scroll", page | categories | Fields{{"scroll_number", "2"}, {"pre_nox", page["nox"]}}},
+    };
+    for (int i = 0; i < events.size(); ++i)
+        EXPECT_EQ(std::pair(events[i].name, fieldsOf(events[i])), expected[i]);
 }
 
 TEST(ChartEvents, StrongerSourcesWin)

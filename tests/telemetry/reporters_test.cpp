@@ -1,11 +1,13 @@
 #include "dizaver/kccsettings.h"
 #include "dizaver/klitebutton.h"
+#include "services/objects/keventfilter.h"
 #include "telemetry/eventmatchers.h"
 #include "telemetry/kxchartdialogbuttonreporter.h"
 #include "telemetry/kxchartdialogpagereporter.h"
 #include "telemetry/kxchartdialogresourcebuttonclickreporter.h"
 
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,6 +72,39 @@ TEST(ButtonReporter, ForATemplateReportsClicksOnlyAndGoesWithItsButton)
     button->click();
     button.reset();
     EXPECT_EQ(takeTrail(host), QStringList());
+}
+
+TEST(Reporters, ReportWhatTheyWatchAndLetItThrough)
+{
+    TestHost host;
+    QList<QEvent::Type> arrived;
+    QDialog dialog;
+    dialog.setProperty("charttype", 1);
+    dialog.setProperty("dchover", true);
+
+    // The filter that was installed first is asked last.
+    new KEventFilter(&dialog, [&arrived](QObject *, QEvent *event) {
+        arrived << event->type();
+        return true;
+    });
+    installDialogPageReporter(&dialog);
+    dialog.installEventFilter(new KxChartPageReporter(&dialog, "@p"));
+    KxChartDialogButtonReporter::install("any", &dialog, "@p");
+    dialog.installEventFilter(new KxChartDialogResourceButtonClickReporter("use", {}, &dialog, "@p"));
+
+    const std::pair<QEvent::Type, QStringList> cases[] = {
+        {QEvent::Show, {"display p.0.any[button]", "display p.0.0[page]"}},
+        {QEvent::Enter, {"hover p.0.any[button]"}},
+        {QEvent::MouseButtonRelease, {"click p.0.use[button]", "click p.0.any[button]"}},
+        {QEvent::Hide, {"stay p.0.0[page]", "stay chartwins_classpage.0.0[page]"}},
+    };
+    takeTrail(host);
+    for (const auto &[type, trail] : cases) {
+        QMouseEvent event(type, {}, Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(&dialog, &event);
+        EXPECT_EQ(takeTrail(host), trail);
+        EXPECT_THAT(arrived, testing::Contains(type));
+    }
 }
 
 TEST(DialogPageReporter, UsesUpTheEntranceSetting)
