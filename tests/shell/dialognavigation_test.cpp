@@ -92,7 +92,11 @@ TEST(DialogNavigation, AddsBadgesScenesAndMapsOnce)
     EXPECT_THAT(properties(scenes, "navigation"), testing::Each("scene"));
 
     const auto hasBadge = [dialog](const QString &category) {
-        return dialog->findChild<QWidget *>("globalNavBtn#" + category)->property("hasBadge").toBool();
+        auto *entry = dialog->findChild<QWidget *>("globalNavBtn#" + category);
+        const QImage end = entry->grab({entry->width() - 40, 6, 32, entry->height() - 12}).toImage();
+        QImage blank = end;
+        blank.fill(end.pixel(0, 0));
+        return end != blank;
     };
     EXPECT_TRUE(waitUntil([&] { return hasBadge("column") && hasBadge("radar"); }));
     EXPECT_FALSE(hasBadge("line"));

@@ -7,6 +7,7 @@
 #include "dizaver/klitewidget.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 
 namespace standin {
 
@@ -59,6 +60,18 @@ QBoxLayout *createRow(QWidget *widget, const QMargins &margins, int spacing)
 QBoxLayout *createColumn(QWidget *widget, const QMargins &margins, int spacing)
 {
     return spaced(new QVBoxLayout(widget), margins, spacing);
+}
+
+QScrollArea *createScrollArea(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
 }
 
 } // namespace standin

@@ -6,6 +6,7 @@ class KLiteButton;
 class KLiteLabel;
 class KLiteWidget;
 class QBoxLayout;
+class QScrollArea;
 class QWidget;
 
 namespace standin {
@@ -25,5 +26,8 @@ KLiteWidget *createPanel(const QString &themeClass);
 /// The widget may be null, for a layout that goes into another.
 QBoxLayout *createRow(QWidget *widget, const QMargins &margins = {}, int spacing = 0);
 QBoxLayout *createColumn(QWidget *widget, const QMargins &margins = {}, int spacing = 0);
+
+/// Scrolls the content up and down, without a frame or a background of its own.
+QScrollArea *createScrollArea(QWidget *content);
 
 } // namespace standin

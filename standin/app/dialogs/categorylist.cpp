@@ -54,14 +54,7 @@ CategoryList::CategoryList(QWidget *parent)
         auto *list = new QWidget;
         m_layouts[int(section)] = createColumn(list, {10, 0, 10, 8}, 1);
         m_layouts[int(section)]->setAlignment(Qt::AlignTop);
-        auto *area = new QScrollArea;
-        area->setFrameShape(QFrame::NoFrame);
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setWidgetResizable(true);
-        area->setWidget(list);
-        area->viewport()->setAutoFillBackground(false);
-        list->setAutoFillBackground(false);
-        m_lists->addWidget(area);
+        m_lists->addWidget(createScrollArea(list));
     }
 
     m_layouts[int(Section::User)] = createColumn(nullptr);
@@ -106,7 +99,6 @@ void CategoryList::setBadge(const QString &objectName, const QIcon &badge)
 {
     if (Entry *entry = findEntry(objectName)) {
         entry->badge = badge;
-        entry->setProperty("hasBadge", !badge.isNull());
         entry->update();
     }
 }

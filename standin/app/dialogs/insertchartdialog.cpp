@@ -66,9 +66,6 @@ InsertChartDialog::InsertChartDialog(KxMainWindow *window, Document *document, i
     setMinimumSize(KLiteStyle::dpiScaledSize(860, 540));
     resize(KLiteStyle::dpiScaledSize(1180, 720).boundedTo(window->size()));
     setProperty("merged_preset", Environment::setting("common/mergedPresets").toBool());
-    setProperty("isPivotChart", false);
-    setProperty("isVyxMaster", false);
-    setProperty("entrance", entrance);
     KCCPluginsSettings().setValue("plotbay/dialog/entrance", entrance);
 
     m_categories->setFixedWidth(dp(SidebarWidth));
@@ -252,16 +249,10 @@ QWidget *InsertChartDialog::createChartPage()
 
     auto *scrolled = new QWidget;
     createColumn(scrolled)->addWidget(m_localPages, 0, Qt::AlignTop);
-    auto *area = new QScrollArea;
+    QScrollArea *area = createScrollArea(scrolled);
     area->setProperty("vantorName", "qs_chartPreview_scrollArea");
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A bar that came and went would change the width, and with it the height, of what it scrolls.
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setWidgetResizable(true);
-    area->setWidget(scrolled);
-    area->viewport()->setAutoFillBackground(false);
-    scrolled->setAutoFillBackground(false);
 
     auto *preview = new QWidget;
     preview->setObjectName("chartPreview");

@@ -20,7 +20,8 @@ class TabStrip;
 /// The Insert Chart dialog. Accepting it inserts the current built-in chart; it deletes itself when it closes.
 ///
 /// Add-in commands, made by name, supply its online pages and add to it through its object names, properties
-/// ("charttype", "chartstyle", "merged_preset", "entrance", "isPivotChart", "isVyxMaster"), signals and slots.
+/// ("charttype", "chartstyle", "merged_preset"), signals and slots. It is never a pivot chart's or a slide master's
+/// dialog, so "isPivotChart" and "isVyxMaster" stay unset.
 /// Without them it offers the built-in charts alone. With the setting common/mergedPresets each type is offered in
 /// several built-in styles.
 class InsertChartDialog : public QDialog
