@@ -40,7 +40,9 @@ dizaver::KxCommonJsApi *KxOnlineNewMapPopupWidget::initJsObject()
 
 QWidget *KxOnlineNewMapPopupWidget::createWaitingWidget()
 {
-    return KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog");
+    if (!m_loadWidget)
+        m_loadWidget = KPluginLoadWidget::createPluginLoadWidget(this, "plotbay_dialog");
+    return m_loadWidget;
 }
 
 #include "moc_kxonlinenewmappopupwidget.cpp"

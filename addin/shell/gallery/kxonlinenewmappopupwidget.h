@@ -2,6 +2,7 @@
 
 #include "widgets/web/ktilbopopupwebwidget.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 /// The store's page on which the user composes a map. It hangs below the "custom map" button.
@@ -24,4 +25,7 @@ public slots:
 protected:
     dizaver::KxCommonJsApi *initJsObject() override;
     QWidget *createWaitingWidget() override;
+
+private:
+    QPointer<QWidget> m_loadWidget;
 };
