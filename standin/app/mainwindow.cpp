@@ -23,7 +23,9 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace standin {
@@ -113,16 +115,18 @@ void MainWindow::openInsertChartDialog(int chartType, const QString &entrance)
     m_insertChartDialog->open();
 }
 
-void MainWindow::save()
+void MainWindow::save(AfterSave next)
 {
     if (!m_documentPath.isEmpty())
-        return saveAs(m_documentPath);
+        return saveAs(m_documentPath, next);
 
     auto *dialog = new QFileDialog(this, tr("Save"), m_document->content().title + ".json", tr("Documents (*.json)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix("json");
-    connect(dialog, &QFileDialog::fileSelected, this, &MainWindow::saveAs, Qt::QueuedConnection);
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this, next](const QString &path) { saveAs(path, next); },
+        Qt::QueuedConnection);
     dialog->open();
 }
 
@@ -160,6 +164,36 @@ bool MainWindow::event(QEvent *event)
     return KxMainWindow::event(event);
 }
 
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Finishes the edit of a cell.
+    m_view->setFocus();
+    if (m_discardChanges || (m_document->undoStack().isClean() && !m_document->inTransaction()))
+        return;
+    event->ignore();
+    askAboutChanges();
+}
+
+void MainWindow::askAboutChanges()
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, appTitle(m_document->app()),
+                                tr("Save the changes to \"%1\"?").arg(m_document->content().title),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(
+        box, &QDialog::finished, this,
+        [this](int answer) {
+            if (answer == QMessageBox::Save)
+                return save(AfterSave::Close);
+            m_discardChanges = answer == QMessageBox::Discard;
+            if (m_discardChanges)
+                close();
+        },
+        Qt::QueuedConnection);
+    box->open();
+}
+
 QWidget *MainWindow::createTabBar()
 {
     auto *bar = new KxTaskTabbar;
@@ -191,7 +225,7 @@ QWidget *MainWindow::createStatusRow()
     return row;
 }
 
-void MainWindow::saveAs(const QString &path)
+void MainWindow::saveAs(const QString &path, AfterSave next)
 {
     QString error;
     if (!m_document->save(path, &error))
@@ -199,6 +233,8 @@ void MainWindow::saveAs(const QString &path)
     m_documentPath = path;
     m_status->setText(tr("Saved to %1").arg(QFileInfo(path).fileName()));
     setWindowModified(false);
+    if (next == AfterSave::Close)
+        close();
 }
 
 void MainWindow::updateCommands()

@@ -23,6 +23,8 @@ class MainWindow : public KxMainWindow
     Q_OBJECT
 
 public:
+    enum class AfterSave { Stay, Close };
+
     /// Without a path, Save asks for one.
     MainWindow(AddIn *addIn, Document *document, const QString &documentPath);
     ~MainWindow() override;
@@ -35,7 +37,7 @@ public:
     /// Returns at once. The entrance names the place in the interface that the user came from.
     void openInsertChartDialog(int chartType, const QString &entrance);
     /// Saves the document, and tells the user how that went.
-    void save();
+    void save(AfterSave next = AfterSave::Stay);
 
     KCommands *commands() const override { return m_commands; }
     bool isActiveDocCoop() const override;
@@ -47,11 +49,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    /// Asks about unsaved changes first. Quitting the application does not come this way.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void askAboutChanges();
     QWidget *createTabBar();
     QWidget *createStatusRow();
-    void saveAs(const QString &path);
+    void saveAs(const QString &path, AfterSave next);
     void updateCommands();
 
     ChartDialogCommandItem m_chartDialogCommands;
@@ -63,6 +68,7 @@ private:
     TaskPane *m_taskPane;
     KLiteLabel *m_status = nullptr;
     QPointer<InsertChartDialog> m_insertChartDialog;
+    bool m_discardChanges = false;
 };
 
 } // namespace standin

@@ -102,7 +102,7 @@ void addWindowCommands(MainWindow *window)
 
     KCommand *save = add(window, "Save", MainWindow::tr("Save"), "save");
     enableWhen(save, [document] { return isEditable(document) && !document->inTransaction(); });
-    QObject::connect(save, &KCommand::triggered, window, &MainWindow::save);
+    QObject::connect(save, &KCommand::triggered, window, [window] { window->save(); });
     addShortcut(window, save, QKeySequence::Save);
     addHistoryCommands(window);
 

@@ -160,6 +160,8 @@ void Catalogue::addMaps(int rank)
         offer.content.region = region.first;
         offer.content.name = QString("%1, %2").arg(region.second, offer.content.name.section(' ', 0, 0));
         offer.payment = Paid;
+        // Only the map page has room for a map's caption.
+        offer.scene.reset();
         m_offers.push_back(offer);
     }
 }

@@ -3,6 +3,7 @@
 #include "standin/charts/charttemplate.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct Offer
 {
     charts::ChartTemplate content;
     QString category;
-    int scene = 0;
+    std::optional<int> scene;
     Payment payment = Free;
 };
 

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +119,33 @@ TEST(Sheet, EditsCellsAndSavesThem)
     EXPECT_EQ(saved->pages[0].cell(2, 1), "8");
     EXPECT_EQ(saved->pages[1].cells, sampleContent(AppKind::Spreadsheet).pages[1].cells);
 }
+
+class Closing : public testing::TestWithParam<QMessageBox::StandardButton>
+{
+};
+
+TEST_P(Closing, AsksAboutUnsavedChanges)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("book.json");
+    QString error;
+    ASSERT_TRUE(saveContent(sampleContent(AppKind::Spreadsheet), path, &error));
+    TestHost host({.document = path});
+    clickPage(host, {{CellSize.width(), CellSize.height()}, CellSize});
+    type(host, "99", Qt::Key_Shift);
+
+    EXPECT_FALSE(host.window()->close());
+    const auto *question = host.window()->findChild<QMessageBox *>();
+    ASSERT_TRUE(question);
+    question->button(GetParam())->click();
+    drainEvents();
+
+    EXPECT_EQ(host.window()->isVisible(), GetParam() == QMessageBox::Cancel);
+    EXPECT_EQ(loadContent(path, &error).value().pages[0].cell(1, 1) == "99", GetParam() == QMessageBox::Save);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Closing,
+                         testing::Values(QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel));
 
 TEST(ChartData, IsEditedInOneStep)
 {

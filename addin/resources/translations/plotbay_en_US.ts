@@ -106,6 +106,8 @@
     <name>KxSceneNavigateCommand</name>
     <message><source>type</source><translation>Type</translation></message>
     <message><source>scene</source><translation>Scene</translation></message>
+    <message><source>To provide more chart types, the "Dynamic Chart" entry has been moved to "Insert - Dynamic Chart"</source><translation>Dynamic charts have moved to "Insert - Dynamic Chart"</translation></message>
+    <message><source>The "Data Dashboard" entry has been moved to "Insert - More Templates - Template Center"</source><translation>Data dashboards have moved to "Insert - More Templates"</translation></message>
 </context>
 <context>
     <name>PlotbayTypeQuickCommand</name>

@@ -17,5 +17,5 @@ async function accountPage() {
          el('header', {}, el('div.portrait', {}, icon('user')), el('h1', {}, 'My account'),
             el('button.plain.sign-out', {onclick: () => leave('common.account.logout')}, 'Sign out')),
          el('div.shortcuts', {}, enable_recent && shortcut('goto_recent', 'clock', 'Recent', 'Charts that you have used'),
-            shortcut('goto_collection', 'star', 'Favorites', 'Templates that you have starred')));
+            shortcut('goto_collection', 'star', 'Favourites', 'Templates that you have starred')));
 }

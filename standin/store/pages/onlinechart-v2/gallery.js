@@ -1,7 +1,7 @@
 'use strict';
 
 const PAGE_SIZE = 24;
-const PAYMENT_TYPES = {All: 0, Vip: 3, Free: 1};
+const PAYMENT_TYPES = {All: 0, VIP: 3, Free: 1};
 const KIND_NAMES = {dychart: 'Dynamic', webchart: 'Web', map: 'Map'};
 const EMPTY_TEXTS = {recent: 'Charts that you use will appear here.', favourites: 'Star a template to keep it here.'};
 
@@ -103,9 +103,9 @@ class Gallery {
                         el('button.use', {onclick: () => this.use(item)}, el('div.picture', {}, picture),
                            el('div.caption', {}, el('span.name', {dir: 'auto'}, item.name),
                               KIND_NAMES[item.kind] && el('span.badge', {}, KIND_NAMES[item.kind]),
-                              !store.isFree(item) && el('span.badge.vip', {}, 'Vip'))),
+                              !store.isFree(item) && el('span.badge.vip', {}, 'VIP'))),
                         el('div.actions', {},
-                           el('button.star', {title: 'Favorite', onclick: () => this.toggleCollected(item)}, icon('star'))));
+                           el('button.star', {title: 'Favourite', onclick: () => this.toggleCollected(item)}, icon('star'))));
         card.dataset.id = item.id;
         card.classList.toggle('collected', item.collected);
         this.cards.set(item.id, card);

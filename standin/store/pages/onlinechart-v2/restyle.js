@@ -7,7 +7,7 @@ async function showThemes(parent) {
         const button = el('button.theme', {}, el('div.swatches', {}, ...swatches), el('span', {dir: 'auto'}, name));
         button.onclick = async () => {
             if ((await host.ask('insertOnlineChartTheme', {colors})).status !== 'ok')
-                toast('The colors could not be applied.');
+                toast('The colours could not be applied.');
         };
         previewOnHover(button, 'showPreviewTheme', {colors});
         return button;
@@ -16,7 +16,7 @@ async function showThemes(parent) {
     show(parent, placeholder('loading', 'Loading…'));
     try {
         const {items} = await store.list({position: 'themes'});
-        show(parent, items.length ? el('div.grid', {}, ...items.map(themeButton)) : placeholder('empty', 'No colors here.'));
+        show(parent, items.length ? el('div.grid', {}, ...items.map(themeButton)) : placeholder('empty', 'No colours here.'));
     } catch (error) {
         show(parent, placeholder('error', error.message, 'Retry', () => showThemes(parent)));
     }
@@ -33,6 +33,7 @@ function restylePage(kind) {
     let payment = 0;
     let useDocTheme = false;
     let shownKind = kind;
+    let lastQuery;
     let refreshCount = 0;
 
     const gallery = new Gallery({
@@ -49,6 +50,9 @@ function restylePage(kind) {
     /** The styles for the selected chart. An ordinary one goes along, sealed, so that the pictures show its data. */
     async function styleQuery() {
         const info = await host.ask('getChartInfo');
+        // The add-in says nothing when the same chart is selected again, so its styles stay meanwhile.
+        if (!info.chartName && lastQuery)
+            return lastQuery;
         shownKind = kind || (info.chartName === 'webchart' ? 'webchart' : 'chart');
         const query = {position: 'styles', kind: shownKind};
         if (shownKind !== 'chart')
@@ -59,7 +63,7 @@ function restylePage(kind) {
 
     async function refresh() {
         const count = ++refreshCount;
-        const query = await styleQuery();
+        const query = lastQuery = await styleQuery();
         setBatchEnabled(await host.ask('getBatchApplyEnable'));
         if (count === refreshCount && tab !== 'colours')
             gallery.load({...(tab === 'styles' ? query : {position: tab}), mb_types: [payment]});
@@ -85,7 +89,7 @@ function restylePage(kind) {
     host.on('notifyHideEvent', () => host.tell('hidePreview'));
 
     const isServiceChart = kind === 'dychart' || kind === 'map';
-    const tabs = {Styles: 'styles', ...(isServiceChart ? {} : {Colors: 'colours'}), Recent: 'recent', Favorites: 'favourites'};
+    const tabs = {Styles: 'styles', ...(isServiceChart ? {} : {Colours: 'colours'}), Recent: 'recent', Favourites: 'favourites'};
     const filter = chooser('pills', PAYMENT_TYPES, value => {
         payment = value;
         refresh();

@@ -76,6 +76,8 @@ const store = {
 
     /** Starts restyling every chart of the selected one's type. The add-in shows the progress and the outcome. */
     async applyToAll(item, useDocTheme) {
+        if (!(await host.ask('getChartInfo')).chartName)
+            throw new Error('Select a chart first.');
         host.on('onBatchDownloadFailed', () => toast('The download failed.'));
         await host.send('applyOnlineChartBatch', {...store.downloadArguments(item, useDocTheme), all: true},
                         'onBatchDownloadFailed');

@@ -63,7 +63,7 @@
 
     show(document.body,
          el('div.form', {}, el('h1', {}, 'Custom map'), el('label.row', {}, el('span', {}, 'Title'), title),
-            el('div.row', {}, el('span', {}, 'Color'), inks), el('div.editor', {}, lines, tiles),
+            el('div.row', {}, el('span', {}, 'Colour'), inks), el('div.editor', {}, lines, tiles),
             el('div.row', {}, hint, el('button.plain.cancel', {onclick: () => host.tell('orvCancelNewMap')}, 'Cancel'), create)));
     update();
     host.tell('scriptReady');
