@@ -14,15 +14,14 @@
 #include "standin/charts/renderer.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
+#include "standin/host/lite/titledrag.h"
 #include "standin/host/look/panel.h"
 #include "standin/host/look/tokens.h"
 
 #include <QBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QWindow>
 
 namespace standin {
 namespace {
@@ -83,6 +82,7 @@ InsertChartDialog::InsertChartDialog(KxMainWindow *window, Document *document, i
     layout->addWidget(new KSeparatorLine);
     layout->addLayout(body, 1);
     m_pages->addWidget(createChartPage());
+    dragByTitle(this, [this](const QPoint &point) { return m_header->geometry().contains(point); });
 
     const bool spreadsheet = document->app() == AppKind::Spreadsheet;
     m_chartCommand = createCommand(spreadsheet ? "KxQelChartDlgOnlineChartCommand" : "KxChartDlgOnlineChartCommand");
@@ -195,13 +195,6 @@ void InsertChartDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     drawPanel(&painter, rect(), 0, tokenColor("qn-color-background-bottom"), tokenColor("qn-color-line-heavy"));
-}
-
-void InsertChartDialog::mousePressEvent(QMouseEvent *event)
-{
-    // The header stands in for a title bar.
-    if (event->button() == Qt::LeftButton && m_header->geometry().contains(event->pos()))
-        windowHandle()->startSystemMove();
 }
 
 void InsertChartDialog::insertPreset(int type, int style)

@@ -61,7 +61,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private slots:
     void insertPreset(int type, int style);

@@ -4,13 +4,13 @@
 #include "dizaver/klitelabel.h"
 #include "dizaver/klitestyle.h"
 #include "standin/host/lite/dropshadow.h"
+#include "standin/host/lite/titledrag.h"
 #include "standin/host/look/panel.h"
 #include "standin/host/look/tokens.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace {
 
@@ -65,6 +65,7 @@ KLiteContentDlg::KLiteContentDlg(QWidget *parent, IconType iconType)
     grid->addLayout(buttons, 2, 1);
 
     new standin::DropShadow(this, {standin::tokenColor("qn-box-shadow-large"), dp(20), 0, QPoint(0, dp(4)), {}});
+    standin::dragByTitle(this, [this](const QPoint &point) { return m_titleHitTest && point.y() < m_content->y(); });
 }
 
 void KLiteContentDlg::setTitle(const QString &title)
@@ -99,12 +100,6 @@ void KLiteContentDlg::paintEvent(QPaintEvent *)
     QPainter painter(this);
     standin::drawPanel(&painter, rect(), 0, standin::tokenColor("qn-color-background-top"),
                        standin::tokenColor("qn-color-line-heavy"));
-}
-
-void KLiteContentDlg::mousePressEvent(QMouseEvent *event)
-{
-    if (m_titleHitTest && event->button() == Qt::LeftButton && event->y() < m_content->y())
-        windowHandle()->startSystemMove();
 }
 
 void KLiteContentDlg::keyPressEvent(QKeyEvent *event)
