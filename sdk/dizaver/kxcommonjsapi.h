@@ -4,10 +4,6 @@
 
 #include <QSize>
 
-namespace Json {
-class Value;
-}
-
 namespace dizaver {
 
 class KxCommonWebDialog;
@@ -29,7 +25,6 @@ public:
     /// Adds {"callstatus": "ok", "result": value} to the call's result object.
     static void setResult(KxWebViewJSContext &context, const QVariant &value);
     static void setResult(KxWebViewJSContext &context, const QVariantMap &value);
-    static void setResult(KxWebViewJSContext &context, const Json::Value &value);
     /// The same object as a JSON text, for a later answer.
     static QString formatResult(const QVariant &value);
 

@@ -20,7 +20,6 @@ class KxCommonWebWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum class JsApi { Disabled = 0, Enabled = 1 };
     enum class CloseReason { PageRequest = 0, Dismissed = 1 };
     enum class WebViewType { Windowed = 0, Transparent = 1 };
 
@@ -28,12 +27,11 @@ public:
     ~KxCommonWebWidget() override;
 
     /// Loads the page; the name stands for it in the log. A later call keeps the browser and the interface object.
-    void init(const QString &url, const QString &name, bool showWaiting = true, JsApi jsApi = JsApi::Enabled);
-    /// init() with the options of the last call, or else the default ones.
+    void init(const QString &url, const QString &name, bool showWaiting = true);
+    /// init() with showWaiting as it was in the last call.
     void reload(const QString &url, const QString &name);
 
     QString url() const { return m_url; }
-    QString pageName() const { return m_pageName; }
     /// True from init() on, unless the load has failed.
     bool isLoaded() const { return m_state == State::Loading || m_state == State::Finished; }
     bool isLoadFinished() const { return m_state == State::Finished; }
@@ -89,7 +87,6 @@ private:
     QString m_url;
     QString m_pageName;
     State m_state = State::Empty;
-    JsApi m_jsApi = JsApi::Enabled;
     bool m_showWaiting = true;
     qint64 m_waitingStartTime = 0;
 };

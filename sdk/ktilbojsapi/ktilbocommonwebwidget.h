@@ -14,13 +14,10 @@ class KTilboCommonWebWidget : public dizaver::KxCommonWebWidget, public IKUserIn
     Q_OBJECT
 
 public:
-    static constexpr int defaultWidgetType = -1;
-
-    KTilboCommonWebWidget(QWidget *parent, const QString &name, int widgetType = defaultWidgetType);
+    KTilboCommonWebWidget(QWidget *parent, const QString &name);
 
     /// The name given at construction; it also chooses the look of the waiting widget.
     QString name() const { return m_name; }
-    int widgetType() const { return m_widgetType; }
     KTilboWebPageProfiler *pageProfiler() { return &m_profiler; }
 
     /// See KxWebViewContainer::callPageFunction(). May be called before init().
@@ -46,7 +43,6 @@ private:
     void runLoadTasks();
 
     QString m_name;
-    int m_widgetType;
     KTilboWebPageProfiler m_profiler;
     std::vector<std::function<void()>> m_loadTasks;
 };

@@ -75,8 +75,6 @@ protected:
     WebPage page{&view};
 };
 
-constexpr char hasNoBridge[] = "typeof plotbay === 'undefined' && typeof qt === 'undefined'";
-
 TEST_F(WebWidget, CallsMadeBeforeThePageIsReadyReachItInOrder)
 {
     view.callbackToJS("early", QString("before init"));
@@ -122,33 +120,59 @@ TEST_F(WebWidget, OnlyPageCallsCanBeCalledAndNothingIsRunAsScript)
     EXPECT_EQ(page.evaluate("typeof ran"), "undefined");
 }
 
+/// Tries the web channel behind the bridge, and tells its parent, or itself, what it has found.
+constexpr char intruder[] = R"(<script>
+    var found = [typeof plotbay, typeof qt].join();
+    const request = JSON.stringify({id: 1, method: 'common.account.logout', call: '{}'});
+    for (const target of [window, top]) {
+        try {
+            const channel = target.qt.webChannelTransport;
+            channel.send(JSON.stringify({type: 9, object: 'host', property: 1, value: request}));
+        } catch {}
+    }
+    // The browser delivers the host's messages to whatever bears this name.
+    var overheard = 0;
+    window.qt ??= {webChannelTransport: {onmessage: () => ++overheard}};
+    parent.postMessage(found, '*');
+</script>)";
+
 TEST_F(WebWidget, ForeignOriginsGetNoBridge)
 {
     TestServer trusted;
     TestServer foreign;
     Environment::setSetting("domains/tilboclientweb", trusted.url("/base"));
     Environment::setSetting("common/testFeatureTaskPanel", foreign.url("/page"));
-    // The foreign page also tries the events behind the bridge.
-    const QString foreignUrl = publish(foreign, QByteArray(R"(<script>
-        var overheard = 0;
-        addEventListener('plotbay-message', () => ++overheard);
-        const detail = JSON.stringify({id: 1, method: 'common.account.logout', call: '{}'});
-        dispatchEvent(new CustomEvent('plotbay-request', {detail}));
-        parent.postMessage()") + hasNoBridge + ", '*')</script>");
-    const QString frame = "<script>onmessage = e => window.frame = {bare: e.data}</script><iframe src='%1'></iframe>";
+    const QString foreignUrl = publish(foreign, intruder);
+    const QString trustedUrl = publish(trusted, R"(<script>
+        onmessage = event => window.inFrame = event.data;
+        function hear(text) { window.heard = text; }
+    </script><iframe src=")" + foreignUrl.toUtf8() + "\"></iframe>");
+    trusted.script("/away", TestServer::Reply::redirect(foreignUrl));
+    view.init(trustedUrl, "page");
 
-    view.init(publish(trusted, frame.arg(foreignUrl).toUtf8()), "page");
-    ASSERT_TRUE(page.waitUntil("window.frame"));
-    EXPECT_TRUE(page.evaluate("frame.bare").toBool());
-    EXPECT_EQ(page.call("getModuleInfo")["callstatus"], "ok");
+    for (const QString &way : {foreignUrl, trusted.url("/away")}) {
+        ASSERT_TRUE(page.waitUntil("window.inFrame"));
+        EXPECT_EQ(page.evaluate("inFrame"), "undefined,undefined");
 
-    page.run(QString("location.href = '%1'").arg(foreignUrl));
-    ASSERT_TRUE(page.waitUntil("window.overheard === 0"));
-    view.callbackToJS("anything", QString("secret"));
-    EXPECT_TRUE(page.evaluate(QString("overheard === 0 && ") + hasNoBridge).toBool());
+        // Answers are still on their way while the page leaves.
+        page.run(QString("setInterval(() => plotbay.call('getModuleInfo')); location.href = '%1'").arg(way));
+        ASSERT_TRUE(page.waitUntil("window.found"));
+        view.callbackToJS("hear", way);
+        EXPECT_EQ(page.evaluate("found + overheard"), "undefined,undefined0");
+        EXPECT_FALSE(view.showsFailure());
+
+        page.run(QString("location.href = '%1'").arg(trustedUrl));
+        EXPECT_TRUE(page.waitUntil(QString("heard === '%1'").arg(way)));
+    }
+
+    // The host is not asked about this navigation.
+    page.run("location.href = 'about:blank'");
+    ASSERT_TRUE(page.waitUntil("location.href === 'about:blank'"));
+    EXPECT_EQ(page.evaluate("window.qt = {}; [typeof plotbay, typeof qt].join()"), "undefined,undefined");
     drainEvents();
     EXPECT_TRUE(host.account()->isSignedIn());
 
+    // The same attempt works once the origin is trusted.
     Environment::setSetting("common/OnlineChartDebug", true);
     view.reload(foreignUrl, "page");
     EXPECT_TRUE(waitUntil([&] { return !host.account()->isSignedIn(); }));

@@ -1,36 +1,21 @@
 #include "standin/host/web/browserview.h"
 
 #include "dizaver/jsonhelper.h"
-#include "dizaver/kxloggerlite.h"
 #include "hullkit/kappskin.h"
 #include "hullkit/kxapplication.h"
-#include "standin/host/web/browsersetup.h"
+#include "standin/host/web/browserpage.h"
 #include "standin/host/web/pagechannel.h"
 #include "standin/host/web/trustedorigins.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QJsonArray>
+#include <QPointer>
 #include <QWebChannel>
 #include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
 
 namespace standin {
 namespace {
-
-class Page : public QWebEnginePage
-{
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
-                                  const QString &source) override
-    {
-        if (level == ErrorMessageLevel)
-            KxLoggerLite::writeWarning("web", QString("%1:%2: %3").arg(source, QString::number(line), message));
-    }
-};
 
 KAppSkin *appSkin()
 {
@@ -38,12 +23,11 @@ KAppSkin *appSkin()
     return application ? application->skin() : nullptr;
 }
 
-/// Runs the files in a scope of their own, and then their start() with the options.
-QWebEngineScript startupScript(const QStringList &files, const QJsonObject &options,
-                               QWebEngineScript::ScriptWorldId world)
+/// Runs the bridge's files in a scope of their own, and then their start() with the options.
+QWebEngineScript bridgeScript(const QJsonObject &options)
 {
     QString source;
-    for (const QString &path : files) {
+    for (const char *path : {":/qtwebchannel/qwebchannel.js", ":/suite/web/bridge.js"}) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             source += QString::fromUtf8(file.readAll());
@@ -52,7 +36,7 @@ QWebEngineScript startupScript(const QStringList &files, const QJsonObject &opti
     script.setSourceCode(
         QString("(() => {\n%1\nstart(%2);\n})();").arg(source, JsonHelper::convertQJsonToString(options)));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(world);
+    script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     return script;
 }
@@ -72,17 +56,16 @@ BrowserView::BrowserView(PageChannel *channel, QWidget *parent)
 void BrowserView::open(const QUrl &url)
 {
     // A new page for every load: nothing that the previous one still has to say can be mistaken for this one's.
-    auto *page = new Page(browserProfile(), this);
+    const QStringList origins = trustedOrigins();
+    auto *page = new BrowserPage(origins, url, this);
     page->setBackgroundColor(palette().color(QPalette::Window));
-    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    if (m_channel->target())
-        installBridge(page);
+    if (page->isTrusted() && m_channel->target())
+        installBridge(page, origins);
     setPage(page);
     m_channel->forgetDocument();
     updateAppearance();
 
+    connect(page, &BrowserPage::otherPageNeeded, this, &BrowserView::handOver);
     connect(page, &QWebEnginePage::loadFinished, this, &BrowserView::settled);
     connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] {
         m_channel->forgetDocument();
@@ -101,16 +84,26 @@ void BrowserView::changeEvent(QEvent *event)
         updateAppearance();
 }
 
-void BrowserView::installBridge(QWebEnginePage *page)
+void BrowserView::installBridge(QWebEnginePage *page, const QStringList &origins)
 {
     auto *channel = new QWebChannel(page);
     channel->registerObject("host", m_channel);
-    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    page->setWebChannel(channel);
+    page->scripts().insert(
+        bridgeScript({{"origins", QJsonArray::fromStringList(origins)}, {"appearance", appearance()}}));
+}
 
-    const QJsonObject options{{"origins", QJsonArray::fromStringList(trustedOrigins())}, {"appearance", appearance()}};
-    page->scripts().insert(startupScript({":/qtwebchannel/qwebchannel.js", ":/suite/web/relay.js"}, options,
-                                         QWebEngineScript::ApplicationWorld));
-    page->scripts().insert(startupScript({":/suite/web/bridge.js"}, options, QWebEngineScript::MainWorld));
+void BrowserView::handOver(const QUrl &url)
+{
+    // The page that refused the address reports that as a failed load, and cannot be deleted before it has returned.
+    disconnect(page(), &QWebEnginePage::loadFinished, this, &BrowserView::settled);
+    QMetaObject::invokeMethod(
+        this,
+        [this, url, leaving = QPointer(page())] {
+            if (leaving)
+                open(url);
+        },
+        Qt::QueuedConnection);
 }
 
 QJsonObject BrowserView::appearance() const

@@ -27,7 +27,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void installBridge(QWebEnginePage *page);
+    void installBridge(QWebEnginePage *page, const QStringList &origins);
+    void handOver(const QUrl &url);
     QJsonObject appearance() const;
     void updateAppearance();
 

@@ -7,10 +7,9 @@
 
 #include <utility>
 
-KTilboCommonWebWidget::KTilboCommonWebWidget(QWidget *parent, const QString &name, int widgetType)
+KTilboCommonWebWidget::KTilboCommonWebWidget(QWidget *parent, const QString &name)
     : KxCommonWebWidget(parent)
     , m_name(name)
-    , m_widgetType(widgetType)
     , m_profiler(name)
 {
     connect(this, &KxCommonWebWidget::loadFinished, this, &KTilboCommonWebWidget::runLoadTasks);

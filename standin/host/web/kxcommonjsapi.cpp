@@ -3,7 +3,7 @@
 #include "dizaver/jsonhelper.h"
 #include "dizaver/kxcommonwebdialog.h"
 #include "dizaver/kxjsapiaccounthandler.h"
-#include "standin/host/web/browsersetup.h"
+#include "standin/host/web/trustedorigins.h"
 #include "zorbit/app.h"
 
 #include <QDesktopServices>
@@ -57,11 +57,6 @@ void KxCommonJsApi::setResult(KxWebViewJSContext &context, const QVariantMap &va
     setResult(context, QVariant(value));
 }
 
-void KxCommonJsApi::setResult(KxWebViewJSContext &context, const Json::Value &value)
-{
-    setResult(context, ConvertJsonHelper::jsonToVariant(value));
-}
-
 QString KxCommonJsApi::formatResult(const QVariant &value)
 {
     return JsonHelper::variantMapSerialize(successObject(value));
@@ -110,7 +105,7 @@ void KxCommonJsApi::openWebDialog(KxWebViewJSContext &context)
 {
     const QVariantMap args = parseContextArgs(context);
     const QString url = args["url"].toString();
-    if (!QStringList{"http", "https", standin::localPageScheme}.contains(QUrl(url).scheme()))
+    if (!standin::isPageAddress(QUrl(url)))
         return refuse(context, "invalid url");
 
     const QSize size = windowSize(args).isEmpty() ? defaultDialogSize : windowSize(args);

@@ -41,12 +41,11 @@ KxCommonWebWidget::~KxCommonWebWidget()
     delete m_container;
 }
 
-void KxCommonWebWidget::init(const QString &url, const QString &name, bool showWaiting, JsApi jsApi)
+void KxCommonWebWidget::init(const QString &url, const QString &name, bool showWaiting)
 {
     m_url = url;
     m_pageName = name;
     m_showWaiting = showWaiting;
-    m_jsApi = jsApi;
     if (m_state == State::Empty)
         initWebView();
     loadWebView();
@@ -54,7 +53,7 @@ void KxCommonWebWidget::init(const QString &url, const QString &name, bool showW
 
 void KxCommonWebWidget::reload(const QString &url, const QString &name)
 {
-    init(url, name, m_showWaiting, m_jsApi);
+    init(url, name, m_showWaiting);
 }
 
 bool KxCommonWebWidget::isBrowserCreated() const
@@ -107,8 +106,6 @@ QWidget *KxCommonWebWidget::createWaitingWidget()
 void KxCommonWebWidget::initWebView()
 {
     m_container->setAutoFillBackground(webviewType() == WebViewType::Windowed);
-    if (m_jsApi == JsApi::Disabled)
-        return;
     KxCommonJsApi *api = initJsObject();
     m_container->setJsObject(api);
     if (api)

@@ -9,7 +9,7 @@
 
 namespace standin {
 
-/// The host's end of the bridge, and the only object on a page's web channel; resources/web/relay.js is the other
+/// The host's end of the bridge, and the only object on a page's web channel; resources/web/bridge.js is the other
 /// end. Messages in both directions are JSON texts. The container owns it.
 class PageChannel : public QObject
 {

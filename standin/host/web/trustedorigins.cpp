@@ -8,10 +8,13 @@
 
 namespace standin {
 
-/// As a browser writes it; empty for what is no address of a page.
-static QString originOf(const QString &address)
+bool isPageAddress(const QUrl &url)
 {
-    const QUrl url(address);
+    return url.scheme() == "http" || url.scheme() == "https" || url.scheme() == localPageScheme;
+}
+
+QString originOf(const QUrl &url)
+{
     if (url.isLocalFile())
         return "file://";
     if (url.host().isEmpty())
@@ -33,7 +36,7 @@ QStringList trustedOrigins()
     for (const QString &key : settings.allKeys()) {
         const bool isPageOverride = key.startsWith("common/test");
         if (key.startsWith("domains/") || (debug && isPageOverride))
-            origins << originOf(settings.value(key).toString());
+            origins << originOf(QUrl(settings.value(key).toString()));
     }
     origins.removeAll({});
     return origins;

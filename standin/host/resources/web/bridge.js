@@ -1,7 +1,39 @@
-// Runs in the page's own world before its first script, and gives it `plotbay`.
+// Runs after qwebchannel.js and before the page's first script, and gives the page `plotbay`.
+
+// Opens the web channel, and answers the function that sends a request over it.
+function connectToHost(transport, onMessage) {
+    const documentId = crypto.getRandomValues(new Uint32Array(2)).join('-');
+    const earlyRequests = [];
+    let host = null;
+
+    function send(request) {
+        if (host)
+            host.request = request;
+        else
+            earlyRequests.push(request);
+    }
+
+    new QWebChannel(transport, channel => {
+        // A host that hears "idle" looks for changed properties every 50 ms from then on, and ours never change.
+        const exec = channel.exec;
+        channel.exec = (message, callback) => message.type === QWebChannelMessageTypes.idle || exec(message, callback);
+
+        host = channel.objects.host;
+        host.message.connect(onMessage);
+        host.attach(documentId);
+        earlyRequests.splice(0).forEach(send);
+        window.addEventListener('pagehide', () => host.detach(documentId));
+    });
+    return send;
+}
+
 function start({origins, appearance}) {
-    if (!origins.includes(`${location.protocol}//${location.host}`))
+    if (!origins.includes(`${location.protocol}//${location.host}`)) {
+        // The host keeps foreign documents out of this page, but is not asked about one such as about:blank.
+        // Without `qt` nothing can be sent or received.
+        Object.defineProperty(window, 'qt', {value: undefined, writable: false, configurable: false});
         return;
+    }
 
     const MAX_HELD_CALLS = 500;
     // Ids differ between documents, so that a late answer to the previous one settles nothing here.
@@ -9,15 +41,15 @@ function start({origins, appearance}) {
     const resolvers = new Map();
     let heldCalls = [];
     let scriptReady = false;
+    const send = connectToHost(qt.webChannelTransport, onMessage);
 
     const plotbay = {
         ...appearance,
         call(method, call = {}) {
             return new Promise(resolve => {
                 const id = nextId++;
-                const detail = JSON.stringify({id, method, call: JSON.stringify(call)});
+                send(JSON.stringify({id, method, call: JSON.stringify(call)}));
                 resolvers.set(id, resolve);
-                window.dispatchEvent(new CustomEvent('plotbay-request', {detail}));
                 if (method === 'scriptReady' || method === 'pageInitialed') {
                     scriptReady = true;
                     Promise.resolve().then(releaseHeldCalls);
@@ -55,8 +87,8 @@ function start({origins, appearance}) {
         return root !== null;
     }
 
-    window.addEventListener('plotbay-message', ({detail}) => {
-        const message = JSON.parse(detail);
+    function onMessage(text) {
+        const message = JSON.parse(text);
         if (message.callee) {
             releaseHeldCalls();
             callFunction(message);
@@ -67,7 +99,8 @@ function start({origins, appearance}) {
             resolvers.get(message.id)(message.result);
             resolvers.delete(message.id);
         }
-    });
+    }
+
     window.addEventListener('DOMContentLoaded', releaseHeldCalls);
     window.addEventListener('load', releaseHeldCalls);
 
