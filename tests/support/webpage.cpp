@@ -2,6 +2,7 @@
 
 #include "dizaver/jsonhelper.h"
 #include "dizaver/kxcommonwebwidget.h"
+#include "support/pointer.h"
 #include "support/wait.h"
 
 #include <QDeadlineTimer>
@@ -106,6 +107,47 @@ bool WebPage::click(const QString &selector) const
         return false;
     run(element + ".click()");
     return true;
+}
+
+std::optional<QPoint> WebPage::hover(const QString &selector) const
+{
+    const QString element = QString("document.querySelector(%1)").arg(literal(selector));
+    const QString locate = QString(R"((element => {
+        element?.scrollIntoView({block: 'nearest'});
+        const box = element?.getBoundingClientRect();
+        return box && {x: box.x + box.width / 2, y: box.y + box.height / 2, hovered: element.matches(':hover')};
+    })(%1))")
+                               .arg(element);
+
+    // The browser drops input until it has drawn the page, and the element may still move.
+    std::optional<QPoint> pointer;
+    const QDeadlineTimer deadline(patience);
+    while (QWebEnginePage *page = deadline.hasExpired() ? nullptr : loadedPage()) {
+        const QVariantMap found = runAndWait(page, locate).toMap();
+        if (found.isEmpty())
+            continue;
+        const QPoint centre(found["x"].toInt(), found["y"].toInt());
+        if (found["hovered"].toBool() && pointer == centre)
+            return pointer;
+        movePointer(page->view(), centre + QPoint(1, 0));
+        movePointer(page->view(), centre);
+        pointer = centre;
+    }
+    ADD_FAILURE() << "The mouse does not reach " << qPrintable(selector);
+    return std::nullopt;
+}
+
+bool WebPage::pointAt(const QString &selector) const
+{
+    return hover(selector).has_value();
+}
+
+bool WebPage::clickWithMouse(const QString &selector) const
+{
+    const std::optional<QPoint> pointer = hover(selector);
+    if (pointer)
+        clickPointer(loadedPage()->view(), *pointer);
+    return pointer.has_value();
 }
 
 QVariantMap WebPage::call(const QString &method, const QVariantMap &arguments, const QString &callback) const

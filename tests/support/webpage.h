@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
+
 class QWebEnginePage;
 
 /// Runs JavaScript in the page of a web view, as one of the page's own scripts, and waits for the outcome.
@@ -25,8 +27,12 @@ public:
     void run(const QString &script) const;
     /// Waits until the expression is truthy; one that throws is not. The page may navigate meanwhile.
     bool waitUntil(const QString &expression) const;
-    /// Waits for the element and clicks it.
+    /// Waits for the element and clicks it from a script.
     bool click(const QString &selector) const;
+    /// Moves the mouse, from the window down, onto the element, and waits until the page has noticed.
+    bool pointAt(const QString &selector) const;
+    /// The same, and then clicks there: this fails for an element that is covered or out of reach.
+    bool clickWithMouse(const QString &selector) const;
 
     /// The result object of a page call that has the arguments as its first parameter.
     QVariantMap call(const QString &method, const QVariantMap &arguments = {}, const QString &callback = {}) const;
@@ -46,6 +52,7 @@ public:
 
 private:
     QWebEnginePage *loadedPage() const;
+    std::optional<QPoint> hover(const QString &selector) const;
 
     QPointer<QWidget> m_widget;
 };

@@ -9,7 +9,7 @@
 #include "support/testhost.h"
 #include "support/testserver.h"
 #include "support/webpage.h"
-#include "web/jsapi/kctwebviewjsapibase.h"
+#include "web/jsapi/kctchartwebviewjsapibase.h"
 #include "web/views/featurepane/kxtptilbofeaturechartcommand.h"
 #include "web/views/featurepane/kxtptilbofeaturechartview.h"
 #include "web/views/featurepane/kxtptilbofeaturegalleryview.h"
@@ -142,6 +142,9 @@ TEST_F(FeaturePane, RelaysTheActionThatOpenedIt)
     EXPECT_THAT(calls(), ElementsAre(R"(NOX_Changed{"second_entry":"restab_webchart"})"));
     EXPECT_EQ(WebPage(pane->currentPage()).call("common.tilbofeature.getNOXInfo")["result"].toMap()["second_entry"],
               "restab_webchart");
+    auto *batchOwner = qobject_cast<KCTChartWebViewJsApiBase *>(pane->currentPage()->getJsApi());
+    EXPECT_EQ(batchOwner->contextInfo("NOX")["second_entry"], "restab_webchart");
+    EXPECT_EQ(batchOwner->contextInfo("other"), QVariantMap());
 
     // The map page is still loading when the action comes.
     insert(Kind::Map);

@@ -292,4 +292,11 @@ TEST_F(ChartCallsInText, WithoutASelectionPagesAreToldOfASampleChart)
                                             {"appname", "orv"}}));
 }
 
+TEST_F(ChartCallsInText, TheTypeDialogIsOpenedByItsOtherCommandName)
+{
+    onModalBox([](QWidget *) {});
+    expectAnswer("openChartTypeDialog", "{charttype: 'pie'}", success("{status: 'ok'}"));
+    EXPECT_EQ(findCommandInCurrentWindow("ChartTypeDialogInvoker")->property("zmoCmd"), "InsertChart");
+}
+
 } // namespace

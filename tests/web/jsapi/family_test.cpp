@@ -234,10 +234,11 @@ TEST_F(PageCalls, OnlyWebAddressesAreOpenedAndInTheOwnBrowserOnlyOnRequest)
     standin::HostApplication::instance()->setOwnBrowser(&own);
     expectAnswers({{"navigateOnNewWindow", "{url: 'file:///etc/passwd', kestrelnav: true}", "{}"},
                    {"navigateOnNewWindow", "{url: 'https://own.test/', kestrelnav: true}", "{}"},
+                   {"openTilboResourceShop", "{url: 'https://shop.test/', kestrelnav: true}", "{}"},
                    {"navigateOnNewWindow", "{url: 'https://system.test/'}", "{}"}});
     EXPECT_TRUE(waitUntil([&] { return !system.opened.isEmpty(); }));
     EXPECT_EQ(system.opened, QStringList("https://system.test/"));
-    EXPECT_EQ(own.opened, QStringList("https://own.test/"));
+    EXPECT_EQ(own.opened, QStringList({"https://own.test/", "https://shop.test/"}));
     standin::HostApplication::instance()->setOwnBrowser(nullptr);
 }
 
