@@ -78,6 +78,8 @@ MainWindow::~MainWindow()
     // The add-in's widgets and commands look their window up while they go, so it must still be whole.
     HostApplication::instance()->idleNotifier()->unregisterReceiver(this);
     qDeleteAll(findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly));
+    // Its drop-downs lie inside the view, which they may ask for.
+    delete m_quickHelp;
     delete centralWidget();
     qDeleteAll(QObjectList(m_commands->children()));
 }

@@ -168,7 +168,7 @@ TEST(OnlineGallery, ShowsThePageOfEachStateAndRetries)
     EXPECT_EQ(changes.size(), 1);
 
     model.setState(LoadState::Empty);
-    EXPECT_EQ(page()->findChild<KLiteLabel *>()->text(), "no resource");
+    EXPECT_EQ(page()->findChild<KLiteLabel *>()->text(), "No templates here yet");
     const auto *picture = page()->findChild<QLabel *>();
     EXPECT_FALSE(picture->isVisible());
     view.setFixedHeight(167);

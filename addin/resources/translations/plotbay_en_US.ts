@@ -9,6 +9,10 @@
     <message><source>collected</source><translation>Favourited</translation></message>
 </context>
 <context>
+    <name>KTilboOnlineGalleryView</name>
+    <message><source>no resource</source><translation>No templates here yet</translation></message>
+</context>
+<context>
     <name>KTilboPagingGalleryView</name>
     <message><source>resources is loading...</source><translation>Loading templates...</translation></message>
     <message><source>resource loading failed, please &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;retry&lt;/a&gt;</source><translation>Could not load more templates. &lt;style type='text/css'&gt;%1&lt;/style&gt;&lt;a href='#'&gt;Try again&lt;/a&gt;</translation></message>

@@ -7,6 +7,7 @@
 #include "services/util/smallservices.h"
 #include "shell/items/itempainting.h"
 
+#include <QFile>
 #include <QPainter>
 
 KxOnlineChartStyleItem::KxOnlineChartStyleItem(KGalleryAbstractModel *model, const KRecommendInfo &record)
@@ -35,8 +36,12 @@ void KxOnlineChartStyleItem::prepareDrawItem(QPainter &, const QRect &, KGallery
     const auto onSaved = [this](const QString &path) {
         m_iconDownloading = false;
         // An icon on a file that is no picture is not null, but has no pixmap.
-        const QIcon icon(path);
-        m_styleIcon = icon.pixmap(sizeHint()).isNull() ? QIcon(":/icons/16x16/ChartDefaultStyleType.png") : icon;
+        m_styleIcon = QIcon(path);
+        if (m_styleIcon.pixmap(sizeHint()).isNull()) {
+            m_styleIcon = QIcon(":/icons/16x16/ChartDefaultStyleType.png");
+            // Or it would never be asked for again.
+            QFile::remove(path);
+        }
         emit statusChanged();
     };
     const auto onFailure = [this](const KDownloadErrorInfo &) {

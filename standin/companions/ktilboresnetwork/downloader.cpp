@@ -9,7 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
+#include <QImageReader>
 
 using namespace ktilboresnetwork;
 
@@ -18,6 +18,12 @@ namespace {
 
 constexpr qint64 fileSizeLimit = 64 << 20;
 constexpr int resolveTimeout = 5000;
+
+/// Pictures are asked for by their address alone.
+bool isTemplate(const DownloadRequestInfo &request)
+{
+    return !request.resourceKey.isEmpty() || !request.commonArgs.plgName.isEmpty();
+}
 
 bool hasDigest(const QByteArray &content, const QString &md5)
 {
@@ -31,15 +37,15 @@ bool isAsPromised(const QByteArray &content, const ResourceArgs &resource)
            && (resource.md5.isEmpty() || hasDigest(content, resource.md5));
 }
 
-bool isGoodFile(const QString &path, const ResourceArgs &resource)
+/// Whether the file on disk will do. What arrived without a digest may be anything, and must not be kept for ever.
+bool hasGoodFile(const DownloadRequestInfo &request)
 {
-    if (path.isEmpty())
+    QFile file(request.saveArgs.saveFilePath);
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0 || (resource.resSize > 0 && info.size() != resource.resSize))
-        return false;
-    QFile file(path);
-    return resource.md5.isEmpty() || (file.open(QIODevice::ReadOnly) && hasDigest(file.readAll(), resource.md5));
+    if (!request.resourceArgs.md5.isEmpty())
+        return isAsPromised(file.readAll(), request.resourceArgs);
+    return !isTemplate(request) && QImageReader(&file).canRead();
 }
 
 QString accountCookie()
@@ -132,7 +138,7 @@ void Downloader::onResolved(const JobPointer &job, const QUrl &url, const QByteA
 
 void Downloader::obtain(const JobPointer &job)
 {
-    if (isGoodFile(job->request.saveArgs.saveFilePath, job->request.resourceArgs))
+    if (hasGoodFile(job->request))
         QMetaObject::invokeMethod(
             this, [this, job] { succeed(job); }, Qt::QueuedConnection);
     else
@@ -148,7 +154,7 @@ void Downloader::fetchNext(const JobPointer &job)
     request.isTimeoutRenewed = true;
     request.sizeLimit = fileSizeLimit;
     // The user is waiting for a template; pictures may come later.
-    request.isUrgent = !job->request.resourceKey.isEmpty() || !job->request.commonArgs.plgName.isEmpty();
+    request.isUrgent = isTemplate(job->request);
 
     HttpHandlers handlers;
     handlers.received = [this, job](const QByteArray &, qint64 received, qint64 total) {

@@ -10,9 +10,9 @@ const store = {
         // A request that the add-in cannot hand on is never answered.
         const silence = new Promise(resolve => setTimeout(resolve, store.timeout * 1.5, {}));
         const answer = await Promise.race([host.askLater(method, {url, data, header, timeout: store.timeout}), silence]);
-        if (answer.result !== 'ok')
+        const reply = answer.result === 'ok' && await Promise.resolve(answer.data).then(JSON.parse).catch(() => null);
+        if (!reply)
             throw new Error('The store cannot be reached.');
-        const reply = JSON.parse(answer.data);
         if (reply.result !== 'ok')
             throw new Error(reply.msg);
         return reply.data;
