@@ -110,9 +110,10 @@ Reply Reply::garbage()
     return reply;
 }
 
-Reply Reply::forward()
+Reply Reply::forward(const Rework &rework)
 {
     Reply reply;
+    reply.rework = rework;
     reply.kind = Kind::Forward;
     return reply;
 }
@@ -163,7 +164,7 @@ public:
 
         switch (reply.kind) {
         case Reply::Kind::Forward:
-            return forward(socket, request);
+            return forward(socket, request, reply.rework);
         case Reply::Kind::Raw:
             return finish(socket, reply.body);
         case Reply::Kind::Cut:
@@ -182,7 +183,7 @@ public:
         socket->disconnectFromHost();
     }
 
-    void forward(QTcpSocket *socket, const Request &request)
+    void forward(QTcpSocket *socket, const Request &request, const Reply::Rework &rework)
     {
         if (upstream.isEmpty())
             return answer(socket, request, Reply::status(404));
@@ -205,7 +206,7 @@ public:
             // A file must keep its digest.
             if (reply.body.contains("\"result\""))
                 reply.body.replace(upstream, address);
-            answer(socket, request, reply);
+            answer(socket, request, rework ? rework(reply.body) : reply);
         });
     }
 

@@ -34,6 +34,7 @@ public:
     struct Reply
     {
         enum class Kind { Whole, Cut, Raw, Forward };
+        using Rework = std::function<Reply(const QByteArray &body)>;
 
         static Reply ok(const QByteArray &body);
         static Reply json(const QJsonObject &body);
@@ -47,8 +48,8 @@ public:
         static Reply cut(const QByteArray &body);
         /// Bytes that are not HTTP.
         static Reply garbage();
-        /// Whatever the forwardTo() address answers.
-        static Reply forward();
+        /// Whatever the forwardTo() address answers, or what `rework` makes of that answer's body.
+        static Reply forward(const Rework &rework = {});
 
         Reply delayed(int milliseconds) const;
         /// Waits for release() before the first byte.
@@ -63,6 +64,7 @@ public:
         int delay = 0;
         bool isHeld = false;
         int pauseAfter = -1;
+        Rework rework;
     };
 
     using Handler = std::function<Reply(const Request &)>;
