@@ -5,6 +5,8 @@
 #include "shell/items/kxdymappreviewitem.h"
 #include "shell/items/kxonlinechartstyleitem.h"
 #include "shell/items/previewcaches.h"
+#include "shell/items/svgthumbnail.h"
+#include "support/documents.h"
 #include "support/pointer.h"
 #include "support/testhost.h"
 #include "support/testserver.h"
@@ -132,6 +134,21 @@ TEST_F(ChartItems, ThumbnailsAreDownloadedOnceAndOnlyWhenOnScreen)
     QFile::remove(picture(raster)->localPath());
     view.update();
     EXPECT_TRUE(waitUntil([&] { return server.count("/thumb.png") == 2 && raster->isPreviewReady(); }));
+}
+
+TEST(SvgThumbnail, KeepsItsProportionsAtEverySize)
+{
+    const QTemporaryDir folder;
+    const QString path =
+        writeFile(folder.filePath("square.svg"), "<svg viewBox='0 0 9 9'><rect width='9' height='9'/></svg>");
+    const QIcon icon = decodeSvgThumbnail(path, {40, 20});
+    for (const QSize size : {QSize(40, 20), QSize(200, 100)}) {
+        const QImage picture = icon.pixmap(size).toImage();
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.pixelColor(picture.rect().center()), Qt::black);
+        EXPECT_EQ(picture.pixelColor(0, size.height() / 2).alpha(), 0);
+    }
+    EXPECT_TRUE(decodeSvgThumbnail(writeFile(path, "<svg"), {40, 20}).isNull());
 }
 
 TEST_F(ChartItems, MoreThumbnailsThanTheCacheHoldsDoNotRepaintForEver)

@@ -14,6 +14,7 @@
 #include "shell/items/itempainting.h"
 #include "shell/items/kxchartstaticpreviewer.h"
 #include "shell/items/previewcaches.h"
+#include "shell/items/svgthumbnail.h"
 #include "zorbit/display.h"
 
 #include <QCursor>
@@ -119,13 +120,13 @@ void KxChartPreviewItem::showTooltip(const QRect &rect)
     }
 }
 
-void KxChartPreviewItem::prepareDrawItem(QPainter &, const QRect &, KGalleryViewType)
+void KxChartPreviewItem::prepareDrawItem(QPainter &, const QRect &rect, KGalleryViewType)
 {
     if (!m_onlineFlag)
         return;
 
     if (thumbnail()->hasLocalFile())
-        loadPreviewFile(thumbnail()->localPath());
+        loadPreviewFile(thumbnail()->localPath(), rect.size());
     if (thumbnail()->needsLoad(true))
         thumbnail()->load(false);
 
@@ -137,7 +138,7 @@ void KxChartPreviewItem::prepareDrawItem(QPainter &, const QRect &, KGalleryView
         m_gifMovie->stop();
 }
 
-void KxChartPreviewItem::loadPreviewFile(const QString &path)
+void KxChartPreviewItem::loadPreviewFile(const QString &path, const QSize &size)
 {
     if (!isSvgFile(path)) {
         if (!previewImageCache().contains(path)) {
@@ -149,7 +150,7 @@ void KxChartPreviewItem::loadPreviewFile(const QString &path)
     if (previewIconCache().contains(path))
         return;
 
-    const auto decode = [path] { return QIcon(path); };
+    const auto decode = [path, pixels = size * zorbit::devicePixelRatio()] { return decodeSvgThumbnail(path, pixels); };
     const auto store = [this, path](const QIcon &icon) {
         previewIconCache().insert(path, icon);
         emit statusChanged();

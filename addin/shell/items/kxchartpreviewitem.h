@@ -58,7 +58,7 @@ protected:
 
 private:
     KxChartPreviewImage *thumbnail() const;
-    void loadPreviewFile(const QString &path);
+    void loadPreviewFile(const QString &path, const QSize &size);
     void createMovie(const QString &gifUrl);
     bool isMovieShown() const;
     void drawCollectIcon(QPainter &painter, const QRect &rect) const;
