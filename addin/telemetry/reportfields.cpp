@@ -67,22 +67,24 @@ QString boolText(bool value)
 }
 
 // The galleries are built on top of telemetry, which therefore knows them by name only.
-bool showsView(const KxChartDialogPageReporter &reporter, const char *className)
+// Every template of a list asks, so hidden pages are not searched.
+bool showsView(const QObject *parent, const char *className)
 {
-    return std::ranges::any_of(reporter.dialog()->findChildren<QWidget *>(), [className](const QWidget *widget) {
-        return widget->isVisible() && widget->inherits(className);
+    return std::ranges::any_of(parent->children(), [className](const QObject *child) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        return widget && widget->isVisible() && (widget->inherits(className) || showsView(widget, className));
     });
 }
 
 bool showsScenes(const KxChartDialogPageReporter &reporter)
 {
-    return showsView(reporter, "KxChartSceneGalleryView");
+    return showsView(reporter.dialog(), "KxChartSceneGalleryView");
 }
 
 // On the scene and map pages the categories are titles from the store, not keys of ours.
 bool categoriesAreTitles(const KxChartDialogPageReporter &reporter)
 {
-    return showsScenes(reporter) || showsView(reporter, "KxChartOperationGalleryView");
+    return showsScenes(reporter) || showsView(reporter.dialog(), "KxChartOperationGalleryView");
 }
 
 QString navigationOf(const KChartTypedReportInfo &info)
