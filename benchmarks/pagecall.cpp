@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int Rounds = 15;
-constexpr int CallsPerRun = 500;
+constexpr int Rounds = 75;
+constexpr int CallsPerRun = 100;
 
 class Echo : public QObject
 {
