@@ -159,6 +159,7 @@ TEST_F(WebWidget, ForeignOriginsGetNoBridge)
         ASSERT_TRUE(page.waitUntil("window.found"));
         view.callbackToJS("hear", way);
         EXPECT_EQ(page.evaluate("found + overheard"), "undefined,undefined0");
+        EXPECT_TRUE(page.evaluate("!!qt.webChannelTransport.onmessage").toBool()) << "the eavesdropper is in place";
         EXPECT_FALSE(view.showsFailure());
 
         page.run(QString("location.href = '%1'").arg(trustedUrl));
