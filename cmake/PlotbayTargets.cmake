@@ -4,6 +4,11 @@ set(PLOTBAY_PRECOMPILED
     <QApplication> <QBoxLayout> <QDateTime> <QDialog> <QDir> <QEvent> <QIcon> <QJsonArray> <QJsonDocument>
     <QJsonObject> <QLabel> <QMouseEvent> <QPainter> <QPointer> <QTimer> <QUrl> <QVariant> <QWidget>)
 
+# Clang links its sanitizers into the program alone, so there a library is left with undefined symbols.
+if(NOT (PLOTBAY_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL Clang))
+    set(PLOTBAY_NO_UNDEFINED LINKER:-z,defs)
+endif()
+
 function(plotbay_add_precompiled_header target)
     file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
     add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
@@ -70,5 +75,5 @@ endfunction()
 function(plotbay_add_module name)
     add_library(${name} MODULE ${ARGN})
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PLOTBAY_PLUGIN_DIR}/${name})
-    target_link_options(${name} PRIVATE LINKER:-z,defs LINKER:-soname,lib${name}.so)
+    target_link_options(${name} PRIVATE ${PLOTBAY_NO_UNDEFINED} LINKER:-soname,lib${name}.so)
 endfunction()

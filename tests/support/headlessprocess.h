@@ -12,3 +12,7 @@ public:
 private:
     QTemporaryDir m_home;
 };
+
+/// Unloading destroys the add-in's statics while the application object still lives. Linked in, they belong to the
+/// program, which calls this to have them destroyed at the same point.
+void destroyAddInStatics();

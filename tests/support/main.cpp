@@ -3,10 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cxxabi.h>
-
-extern "C" void *__dso_handle; // NOLINT(bugprone-reserved-identifier)
-
 int main(int argc, char **argv)
 {
     testing::InitGoogleMock(&argc, argv);
@@ -17,9 +13,6 @@ int main(int argc, char **argv)
     const HeadlessProcess process;
     const standin::HostApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
-
-    // Unloading destroys the add-in's statics while the application object still lives. Here they belong to the
-    // program, so have them destroyed at the same point.
-    abi::__cxa_finalize(__dso_handle);
+    destroyAddInStatics();
     return result;
 }
