@@ -189,6 +189,13 @@ TEST_F(WindowPanes, TheQuickHelpPageRestylesTheChartThatWasClicked)
     EXPECT_NE(document.shape(lines.id)->chart->look, lines.chart->look);
 }
 
+TEST_F(WindowPanes, TheQuickDropDownLeadsToTheDialog)
+{
+    const QPointer popup = openPopup("QuickInsert#Line");
+    ASSERT_TRUE(WebPage(popup).clickWithMouse(".more"));
+    EXPECT_TRUE(waitUntil([&] { return !popup && host.window()->findChild<QWidget *>("InsertChartDialog"); }));
+}
+
 TEST_F(WindowPanes, TheQuickDropDownInsertsAndKeepsItsPageUntilMemoryIsReleased)
 {
     QPointer popup = openPopup("QuickInsert#Pie");

@@ -19,6 +19,7 @@
 #include "standin/host/document/document.h"
 
 #include <QBoxLayout>
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QMenu>
@@ -251,6 +252,18 @@ void Ribbon::adoptPopup(KPopupWidget *popup)
     delete m_popup;
     m_popup = popup;
     connect(popup, &KPopupWidget::hidden, popup, &QObject::deleteLater);
+    // The popup has had the pointer, so the button that opened it was never told that the pointer left.
+    connect(
+        popup, &KPopupWidget::hidden, this,
+        [this] {
+            for (QWidget *button : findChildren<KLiteButton *>()) {
+                if (button->underMouse() && !button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace standin

@@ -99,8 +99,8 @@ void HostApplication::messageBox(const QString &text, int flags)
 {
     // On the heap, since its owner may be deleted while the box runs.
     QWidget *owner = activeModalWidget();
-    auto *box = new QMessageBox(flags == WarningBox ? QMessageBox::Warning : QMessageBox::Information,
-                                applicationDisplayName(), text, QMessageBox::Ok, owner ? owner : m_window.data());
+    auto *box = new QMessageBox(flags == WarningBox ? QMessageBox::Warning : QMessageBox::Information, tr("Plotbay"),
+                                text, QMessageBox::Ok, owner ? owner : m_window.data());
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->exec();

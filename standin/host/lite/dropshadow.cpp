@@ -6,6 +6,7 @@
 #include <QBitmap>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 namespace standin {
 namespace {
@@ -56,10 +57,14 @@ DropShadow::~DropShadow()
         m_overlay->deleteLater();
 }
 
-bool DropShadow::eventFilter(QObject *, QEvent *event)
+bool DropShadow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Resize) && m_window->isVisible())) {
+    if (watched != m_window) {
+        // At a click some window managers lift a modal dialog over its own tool windows, leaving only their shadows.
+        if (type == QEvent::MouseButtonPress && m_overlay)
+            m_window->raise();
+    } else if (type == QEvent::Show || ((type == QEvent::Move || type == QEvent::Resize) && m_window->isVisible())) {
         follow();
     } else if (type == QEvent::Hide && m_overlay) {
         m_overlay->hide();
@@ -76,6 +81,8 @@ void DropShadow::follow()
         if (!m_window->isWindow() || !beneath || beneath == m_window)
             return;
         m_overlay = new ShadowOverlay(beneath, m_shape);
+        if (QWindow *handle = beneath->windowHandle(); handle && beneath->isModal())
+            handle->installEventFilter(this);
     }
     const QRect body = m_window->geometry() - m_shape.margins;
     const QRect shadow(m_overlay->parentWidget()->mapFromGlobal(body.topLeft()) + m_shape.offset, body.size());

@@ -45,8 +45,9 @@ function quickInsertPage(firstCategory) {
     }
 
     function openDialog() {
-        host.tell('closeWindow');
+        // A closed drop-down no longer belongs to a window, and so could not open that window's dialog.
         host.tell('openChartTypeDialog', {from: 'insert_icondrop_more', charttype: category});
+        host.tell('closeWindow');
     }
 
     host.on('onOrvPushUIEvent', ({param}) => showCategory(param.charttype));
