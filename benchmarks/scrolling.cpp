@@ -2,6 +2,7 @@
 #include "benchmarks/figures.h"
 #include "hullkit/kgalleryview.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -80,7 +81,7 @@ double frameAtEnd(DialogRig &rig, const char *typeKey, int templateCount)
         for (int sweep = 0; sweep < Sweeps; ++sweep)
             sweepUpAndDown(bar);
     });
-    return time / (Sweeps * 2 * SweepHeight / FrameStep);
+    return time / (Sweeps * 2.0 * SweepHeight / FrameStep);
 }
 
 } // namespace

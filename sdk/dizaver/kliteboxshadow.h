@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 

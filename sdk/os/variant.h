@@ -87,7 +87,7 @@ struct ScopedVariant : VARIANT
         llVal = value;
     }
     ScopedVariant(const ScopedVariant &other)
-        : VARIANT()
+        : ScopedVariant()
     {
         VariantCopy(this, &other);
     }

@@ -19,7 +19,8 @@ KxDymapPreviewItem::KxDymapPreviewItem(KGalleryAbstractModel *model, const KReco
 
 KxChartItem::SubIcon KxDymapPreviewItem::subIconAt(const QRect &rect, const QPoint &pos)
 {
-    return KxChartPreviewItem::subIconAt(rect, pos);
+    // A map draws the data-rule warning, but it cannot be pointed at.
+    return KxChartPreviewItem::subIconAt(rect, pos); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void KxDymapPreviewItem::paintItem(QPainter &painter, const QRect &rect)

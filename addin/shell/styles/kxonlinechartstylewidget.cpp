@@ -14,6 +14,7 @@
 #include "widgets/gallery/ktilboonlinegalleryview.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>

@@ -46,7 +46,7 @@ void KTilboGalleryView::onViewPortChanged()
 void KTilboGalleryView::wheelEvent(QWheelEvent *event)
 {
     // Past the gallery's own scrolling, so that the event reaches the scroll area around it.
-    QWidget::wheelEvent(event);
+    QWidget::wheelEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 #include "moc_ktilbogalleryview.cpp"

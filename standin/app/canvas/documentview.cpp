@@ -28,7 +28,7 @@ void paintSelectionFrame(QPainter &painter, const QRect &rect)
     for (const QPoint &corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
         QRect handle(0, 0, HandleSize, HandleSize);
         handle.moveCenter(corner);
-        drawPanel(&painter, handle, HandleSize / 2, Qt::white, accent);
+        drawPanel(&painter, handle, HandleSize / 2.0, Qt::white, accent);
     }
 }
 
