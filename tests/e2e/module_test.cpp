@@ -6,6 +6,7 @@
 #include "zorbit/dirs.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDir>
 
 namespace {

@@ -9,7 +9,6 @@
 #include "standin/app/mainwindow.h"
 #include "standin/host/document/document.h"
 
-using ktilboresnetwork::DownloadFailInfo;
 using ktilboresnetwork::DownloadSuccessInfo;
 
 namespace {
