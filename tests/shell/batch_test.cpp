@@ -11,6 +11,7 @@
 #include "zmo/ikdocument.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 
 using standin::Content;

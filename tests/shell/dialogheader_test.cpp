@@ -10,6 +10,7 @@
 #include "support/webpage.h"
 #include "widgets/web/ktilbopopupwebbase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLayout>
