@@ -228,7 +228,8 @@ TEST_F(WindowPanes, TheQuickDropDownReleasesItsPageAfterTheBackgroundInterval)
     ASSERT_TRUE(WebPage(popup).waitUntil("document.querySelector('.card')"));
     EXPECT_EQ(livePages(), 1);
 
-    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    // The popup may be gone before the key comes up.
+    QTest::keyPress(popup->windowHandle(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return !view; }));
     EXPECT_EQ(livePages(), 0);
 }

@@ -114,6 +114,8 @@ bool sendFromChild(const QString &path, const QByteArray &bytes)
     qstrncpy(address.sun_path, QFile::encodeName(path), sizeof address.sun_path);
     const pid_t child = fork();
     if (child == 0) {
+        // A copy of the listening socket would keep it open after the window has gone.
+        closefrom(STDERR_FILENO + 1);
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         char answer = 0;
         if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {

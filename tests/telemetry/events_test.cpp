@@ -10,6 +10,7 @@
 
 #include "dizaver/kdcinfoc.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHideEvent>
 #include <QScrollArea>
