@@ -130,7 +130,9 @@ public:
             new MutationObserver(() => testTexts += document.body.innerText)
                 .observe(document.body, {childList: true, subtree: true});
         })");
-        m_view = m_window->findChild<dizaver::KxCommonWebWidget *>();
+        // The page may already have asked for its list, and a fault that closes it at once has done so.
+        if (m_window)
+            m_view = m_window->findChild<dizaver::KxCommonWebWidget *>();
     }
 
     void choose() override { ASSERT_TRUE(WebPage(m_window).clickWithMouse(".card " + m_action)); }
