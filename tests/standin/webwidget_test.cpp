@@ -98,6 +98,19 @@ TEST_F(WebWidget, CallsMadeBeforeThePageIsReadyReachItInOrder)
     EXPECT_FALSE(view.waitingWidget()->isVisible());
 }
 
+TEST_F(WebWidget, TheBrowserStartsWithTheFirstPageAndNotWithTheHost)
+{
+    const auto browsers = [] {
+        const QList<QObject *> objects = QCoreApplication::instance()->findChildren<QObject *>();
+        return std::count_if(objects.begin(), objects.end(),
+                             [](const QObject *object) { return object->inherits("QWebEngineProfile"); });
+    };
+    waitForIdle();
+    EXPECT_EQ(browsers(), 0);
+    view.init(publish("<p>page"), "page");
+    EXPECT_EQ(browsers(), 1);
+}
+
 TEST_F(WebWidget, APageThatNeverReportsIsShownAllTheSame)
 {
     view.init(publish("<p>silent"), "page");
