@@ -202,6 +202,8 @@ TEST_F(PageCalls, PagesSendEventsAndLoadTimes)
     ASSERT_EQ(host.events("tilbo_chart_upload").size(), 1);
     fields = host.events("tilbo_chart_upload").first().fields;
     EXPECT_EQ(fields["a"] + fields["z"] + fields["first_preview_response_time"], "1230");
+    // The browser's start counts from the load of its page.
+    EXPECT_LT(fields["show_time"].toLongLong(), 60'000);
     EXPECT_FALSE(fields.contains("dropped"));
 }
 
