@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHideEvent>
+#include <QMultiHash>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -329,6 +330,22 @@ TEST(BeautifyEvents, CarryExactlyTheirFields)
         };
         expectEvents(host, cases);
     }
+}
+
+TEST(BeautifyEvents, SendACallersBaseFieldBesideTheBasesOwn)
+{
+    TestHost host;
+    postBeautifyEvent("tilbo_beautify_display", {{"component", "caller"}});
+    postBeautifyReport(false, "tilbo_beautify_click", {{"func_version", "caller"}, {"page_name", "caller"}});
+
+    const QList<TestHost::Event> events = host.events();
+    ASSERT_EQ(events.size(), 2);
+    const auto values = [](const TestHost::Event &event, const QString &key) {
+        return QMultiHash<QString, QString>(event.fields).values(key);
+    };
+    EXPECT_EQ(values(events[0], "component"), (QStringList{"caller", "qel"}));
+    EXPECT_EQ(values(events[1], "func_version"), (QStringList{"caller", "v1.0"}));
+    EXPECT_EQ(values(events[1], "page_name"), (QStringList{"caller", "chart_dropdown_page"}));
 }
 
 TEST(LoadTimes, AreSentOnceATrackIsComplete)
