@@ -1,3 +1,4 @@
+#include "dizaver/ktilbojsapihost.h"
 #include "e2e/gallerytest.h"
 #include "standin/host/document/document.h"
 #include "support/webpage.h"
@@ -127,4 +128,32 @@ TEST(MapGallery, StaysOpenWhenNobodyMakesTheCustomMap)
     WebPage(openCustomMap(rig)).call("orvNewMap");
     drainEvents();
     EXPECT_TRUE(rig.isOpen());
+}
+
+TEST(MapGallery, ClosesOnlyWhenTheServiceReportsNoError)
+{
+    GalleryRig rig({.user = "ann", .missing = {"tilbojsapiservice"}});
+    rig.host.install("tilbojsapiservice", TEST_PLUGINS);
+    const auto service = [](const QString &method, const QVariantMap &args) {
+        return KTilboJsApiHost::instance()->callToPlugin(nullptr, "tilbojsapiservice", method, args);
+    };
+    rig.openMaps();
+    const WebPage page(openCustomMap(rig));
+    const QString newMap = "plotbay.call('orvNewMap', {origin: 'test', params: {sceneEntry: 'page', region: 'world'}})";
+
+    for (const QVariantMap &answer : {QVariantMap(), QVariantMap{{"error_code", 2}}}) {
+        service("test.answer", {{"answer", answer}});
+        page.evaluate(newMap);
+        drainEvents();
+        EXPECT_TRUE(rig.isOpen()) << answer.keys().join(',').toStdString();
+    }
+    const QVariantMap params{
+        {"sceneEntry", "menu"}, {"productEntry", "insert_onlinechart__normal"}, {"region", "world"}};
+    EXPECT_EQ(service("test.lastCall", {{"method", "tilbo.chart.orvNewMapChart"}}).toMap().value("params"), params);
+    EXPECT_EQ(service("test.lastCall", {{"method", "tilbo.chart.orvNewMapChart"}}).toMap().value("origin"), "test");
+
+    // An answer need not carry the code at all to be a success.
+    service("test.answer", {{"answer", QVariantMap{{"callstatus", "ok"}}}});
+    page.run(newMap);
+    EXPECT_TRUE(rig.waitForClose());
 }

@@ -85,9 +85,10 @@ standin::Account *TestHost::account() const
     return standin::HostApplication::instance()->account();
 }
 
-void TestHost::install(const QString &plugin) const
+void TestHost::install(const QString &plugin, const QString &folder) const
 {
-    QFile::link(installedPlugins() + '/' + plugin, m_folder.filePath("plugins/" + plugin));
+    QFile::link((folder.isEmpty() ? installedPlugins() : folder) + '/' + plugin,
+                m_folder.filePath("plugins/" + plugin));
 }
 
 QString TestHost::log() const

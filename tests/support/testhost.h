@@ -58,8 +58,8 @@ public:
     QString dataDir() const { return m_folder.filePath("data"); }
     /// The store's own address, whatever the settings say by now.
     QString storeUrl() const { return m_storeUrl; }
-    /// Installs a companion that was missing.
-    void install(const QString &plugin) const;
+    /// Installs a companion that was missing, from the host's own or from another folder of plug-ins.
+    void install(const QString &plugin, const QString &folder = {}) const;
 
     QString log() const;
     /// The telemetry sent so far: all of it, or the events of one name.
