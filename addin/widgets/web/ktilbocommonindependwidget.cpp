@@ -112,6 +112,8 @@ void KTilboCommonIndependWidget::ensureWindowOrder()
     if (!os::isWindow(popup))
         return;
     os::raiseWindow(popup);
+    // Qt has no call that re-enables text input for one window; this makes the input method read again whether the
+    // window in focus takes it.
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
