@@ -338,14 +338,17 @@ TEST(BeautifyEvents, SendACallersBaseFieldBesideTheBasesOwn)
     postBeautifyEvent("tilbo_beautify_display", {{"component", "caller"}});
     postBeautifyReport(false, "tilbo_beautify_click", {{"func_version", "caller"}, {"page_name", "caller"}});
 
-    const QList<TestHost::Event> events = host.events();
-    ASSERT_EQ(events.size(), 2);
+    // The host may report something of its own meanwhile.
+    const QList<TestHost::Event> displays = host.events("tilbo_beautify_display");
+    const QList<TestHost::Event> clicks = host.events("tilbo_beautify_click");
+    ASSERT_EQ(displays.size(), 1);
+    ASSERT_EQ(clicks.size(), 1);
     const auto values = [](const TestHost::Event &event, const QString &key) {
         return QMultiHash<QString, QString>(event.fields).values(key);
     };
-    EXPECT_EQ(values(events[0], "component"), (QStringList{"caller", "qel"}));
-    EXPECT_EQ(values(events[1], "func_version"), (QStringList{"caller", "v1.0"}));
-    EXPECT_EQ(values(events[1], "page_name"), (QStringList{"caller", "chart_dropdown_page"}));
+    EXPECT_EQ(values(displays[0], "component"), (QStringList{"caller", "qel"}));
+    EXPECT_EQ(values(clicks[0], "func_version"), (QStringList{"caller", "v1.0"}));
+    EXPECT_EQ(values(clicks[0], "page_name"), (QStringList{"caller", "chart_dropdown_page"}));
 }
 
 TEST(LoadTimes, AreSentOnceATrackIsComplete)
