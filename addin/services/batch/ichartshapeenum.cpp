@@ -53,10 +53,13 @@ class KxQelChartShapeEnum : public KxChartShapeEnum
             const IWorksheet *sheet = workbook->sheet(index);
             if (!sheet)
                 return E_FAIL;
-            if (sheet == active)
+            if (sheet == active) {
                 containers.insert(containers.begin(), index);
-            else if (all)
+                if (!all)
+                    return S_OK;
+            } else if (all) {
                 containers.push_back(index);
+            }
         }
         return S_OK;
     }

@@ -88,6 +88,6 @@ HRESULT KxChartShapeEnum::getChart(qint64 container, qint64 entry, ZmoChart **ch
 
 bool KxChartShapeEnum::isSameChartType(ZmoChart *chart) const
 {
-    int type = 0;
+    int type = PresetChartType;
     return SUCCEEDED(chart->getChartType(&type)) && type == m_filterType;
 }

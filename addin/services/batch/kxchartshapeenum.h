@@ -14,7 +14,12 @@ public:
     /// Takes the current chart's type as the filter, and counts the charts that pass it.
     bool init(IKDocument *document, bool all);
 
-    void setAccept(IChartShapeAccept *receiver) override { m_receiver = receiver; }
+    void setAccept(IChartShapeAccept *receiver) override
+    {
+        if (m_receiver)
+            clearAccept();
+        m_receiver = receiver;
+    }
     void clearAccept() override { m_receiver = nullptr; }
     bool step() override;
     qint64 totalCount() const override { return m_total; }
@@ -36,7 +41,10 @@ private:
     HRESULT getChart(qint64 container, qint64 entry, oldapi::ZmoChart **chart);
     bool isSameChartType(oldapi::ZmoChart *chart) const;
 
-    int m_filterType = 0;
+    /// What a type query answers when the host leaves the value alone; the current chart's type after init().
+    static constexpr int PresetChartType = 51;
+
+    int m_filterType = PresetChartType;
     std::vector<qint64> m_containers;
     std::vector<qint64> m_charts;
     std::size_t m_containerCursor = 0;
