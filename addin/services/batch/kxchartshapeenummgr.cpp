@@ -17,6 +17,8 @@ KxChartShapeEnumMgr::KxChartShapeEnumMgr(Delegate delegate)
     : m_delegate(std::move(delegate))
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may end the wait before the full bar has been on the screen for the whole delay.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { std::invoke(m_action, this); });
 }
 
