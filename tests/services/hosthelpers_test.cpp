@@ -1,9 +1,12 @@
 #include "services/dialog/insertchartdialog.h"
+#include "services/host/theme.h"
 #include "services/util/openurl.h"
+#include "services/util/smallservices.h"
 #include "servicetest.h"
 #include "support/fakebrowser.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -56,6 +59,16 @@ TEST(OpenUrl, HandsOnlyWebAddressesToTheBrowser)
     openUrlIfSafe("file:///etc/passwd");
     openUrlIfSafe("HTTPS://example.invalid/a");
     EXPECT_EQ(browser.opened(), QList<QUrl>{QUrl("https://example.invalid/a")});
+}
+
+TEST(SmallServices, SpellCodesIdsAndColoursAsPagesReadThem)
+{
+    const std::pair<QString, QString> codes[] = {
+        {"Column", "scl"}, {"doughnut", "doughnut"}, {"SCATTER", "ssc"}, {"treemap", "unkown"}};
+    for (const auto &[name, code] : codes)
+        EXPECT_EQ(chartTypeCodeName(name), code);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(newIdString()).hasMatch());
+    EXPECT_EQ(colorToRgbaText(QColor(255, 0, 0, 128)), "rgba(255,0,0,128)");
 }
 
 } // namespace
