@@ -5,6 +5,6 @@
 
 class KJsApiNotify;
 
-/// Calls the store's plug-in service. The answer is the reply's "result"."data"; later answers go to notify,
-/// which may be null.
+/// Calls the store's plug-in service and hands back its whole reply, whose "result"."data" holds the answer. Later
+/// answers go to notify, which may be null.
 QVariant callTilboJsApiService(KJsApiNotify *notify, const QString &method, const QVariantMap &args);
