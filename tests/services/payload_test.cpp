@@ -87,10 +87,12 @@ TEST(PreciseData, ListsOnlyTheWantedClassesOfUsedResources)
 TEST(Encryption, WithABadKeyOrVectorNothingIsSentInItsPlace)
 {
     TestHost host({.store = true, .settings = {{"keys/payloadPublicKey", "AAAA"}, {"keys/pagePublicKey", ""}}});
-    Environment::setSetting("keys/documentIv", "0011");
-
-    const PreciseData data = buildPreciseData();
-    EXPECT_TRUE(data.cache_key.isEmpty() && data.precise_data.isEmpty());
+    // Too short, one digit short, and one digit mistyped.
+    for (const char *iv : {"0011", "00112233445566778899aabbccddeef", "00112233445566778899aabbccddeefg"}) {
+        Environment::setSetting("keys/documentIv", iv);
+        const PreciseData data = buildPreciseData();
+        EXPECT_TRUE(data.cache_key.isEmpty() && data.precise_data.isEmpty()) << iv;
+    }
     EXPECT_EQ(chartPayloadForType({}, false, true, false).second.keys(), QStringList{"slide_data_key"});
     QVariantMap env;
     encryptWithTilboBase("abc", env);
