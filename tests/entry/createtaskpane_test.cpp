@@ -42,6 +42,10 @@ TEST(CreateTaskPane, HandsThePaneItsCommandAndReturnsTheWidget)
     EXPECT_EQ(pane.command.value()->host(), host.window());
     EXPECT_EQ(pane.command.value()->property("id").userType(), QMetaType::QString);
     EXPECT_EQ(pane.command.value()->property("id").toString(), "7");
+
+    Pane bare;
+    ASSERT_NE(CreateTaskPane(parent, &bare, "PaneCommand"), nullptr);
+    EXPECT_EQ(bare.command.value()->property("id"), QVariant(QString()));
 }
 
 } // namespace
