@@ -55,8 +55,8 @@ QPoint toastOffset(const QWidget *view)
     if (!coreView)
         return {};
     const QRect area = coreView->screenRect();
-    const int top = int(area.y() + HeightRatio * area.height() - 0.5 * KLiteStyle::dpiScaled(ToastHeight));
-    return {0, int(view->mapFromGlobal(QPoint(0, top)).y() - KLiteStyle::dpiScaled(ToastLift))};
+    const int top = int(area.y() + HeightRatio * area.height() - 0.5 * dp(ToastHeight));
+    return {0, view->mapFromGlobal(QPoint(0, top)).y() - dp(ToastLift)};
 }
 
 void showToast(QWidget *view, bool success, const QString &text, const QPoint &offset)
