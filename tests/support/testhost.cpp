@@ -59,6 +59,8 @@ TestHost::TestHost(const Setup &setup)
                      });
     window()->activateWindow();
     EXPECT_TRUE(waitUntil([this] { return window()->isActiveWindow(); }));
+    // The first idle turn brings up the quick-help bar, whose report would otherwise land in the middle of a test.
+    waitForIdle();
 }
 
 TestHost::~TestHost()
