@@ -9,7 +9,7 @@ void KLiteMaskButton::drawBackground(QPainter *painter, const KStyleOptionLiteBu
     if (!painter || !option || !(option->state & QStyle::State_Enabled))
         return;
 
-    const QPainterPath disc = KDrawHelper::getBoundPath(rect, rect.width() / 2.0);
+    const QPainterPath disc = KDrawHelper::getBoundPath(rect, rect.width() / 2);
     const auto fill = [&](const char *token) { painter->fillPath(disc, commonThemePaletteColor(token)); };
 
     painter->save();
