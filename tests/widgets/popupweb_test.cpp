@@ -1,7 +1,10 @@
+#include "hullkit/kpopupwidget.h"
+#include "hullkit/kxonlinewidget.h"
 #include "support/fakebrowser.h"
 #include "support/testhost.h"
 #include "support/testserver.h"
 #include "support/webpage.h"
+#include "widgets/web/ktilbocommonindependwidget.h"
 #include "widgets/web/ktilbopopupwebwidget.h"
 #include "widgets/web/ktilbopopupwebwidgetlegacy.h"
 
@@ -105,6 +108,48 @@ TEST_P(PopupWeb, ItsPageHearsOfEachShowingAndSteersIt)
     page.run(WebPage::callScript("openTilboResourceShop", {{"url", "https://shop.example/"}}));
     EXPECT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(PopupHolder, FixesItsContentsSizeUnlessTheContentSizesItself)
+{
+    TestHost host;
+    for (const bool selfSizing : {false, true}) {
+        KxOnlineWidget place;
+        auto *holder = new KTilboCommonIndependWidget(&place);
+        auto *content = new QWidget;
+        holder->setContentWidget(content);
+        content->setProperty("handleUpdateSize", selfSizing);
+        content->setFixedSize(120, 80);
+        holder->onUpdateWidgetSize();
+        EXPECT_EQ(holder->minimumSize(), selfSizing ? QSize(0, 0) : QSize(120, 80)) << selfSizing;
+        EXPECT_EQ(place.maximumSize(), selfSizing ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : QSize(120, 80));
+    }
+}
+
+TEST(PopupHolder, OutlivesItsPopupAndMovesToTheNext)
+{
+    TestHost host;
+    auto first = std::make_unique<KPopupWidget>();
+    auto *holder = new KTilboCommonIndependWidget(first.get());
+    auto *content = new QWidget;
+    content->setProperty("NoActivateOnSetParent", true);
+    holder->setContentWidget(content);
+    const QSignalSpy hides(holder, &KTilboCommonIndependWidget::popupHide);
+    QObject::connect(first.get(), &KPopupWidget::aboutToDestory, holder, &KTilboCommonIndependWidget::onPopupQuit,
+                     Qt::DirectConnection);
+    first.reset();
+    ASSERT_EQ(hides.size(), 1);
+    EXPECT_FALSE(holder->isAttached());
+    EXPECT_EQ(holder->parentWidget(), nullptr);
+    EXPECT_FALSE(holder->isVisible());
+
+    KPopupWidget next;
+    next.show();
+    holder->attachTo(&next);
+    EXPECT_EQ(holder->parentWidget(), &next);
+    EXPECT_FALSE(holder->isWindow());
+    EXPECT_TRUE(holder->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(holder->isVisible() && content->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, PopupWeb, testing::Bool(),
