@@ -55,7 +55,8 @@ QWebEnginePage *WebPage::loadedPage() const
         return !m_widget || (web && web->isLoadFinished());
     };
     if (!::waitUntil(settled) || !web) {
-        ADD_FAILURE() << "There is no loaded page";
+        if (m_widget)
+            ADD_FAILURE() << "There is no loaded page";
         return nullptr;
     }
     return web->webViewContainer()->findChild<QWebEngineView *>()->page();
@@ -78,7 +79,8 @@ QVariant WebPage::evaluate(const QString &script) const
         EXPECT_FALSE(outcome.contains("error")) << qPrintable(script) << ": " << qPrintable(text);
         return outcome["value"];
     }
-    ADD_FAILURE() << "No outcome of " << qPrintable(script);
+    if (m_widget)
+        ADD_FAILURE() << "No outcome of " << qPrintable(script);
     return {};
 }
 

@@ -22,6 +22,7 @@ public:
     explicit WebPage(QWidget *widget);
 
     /// The value of the script's last statement, awaited when it is a promise. Waits for the page to load first.
+    /// Invalid, and no failure, when the widget goes away meanwhile.
     QVariant evaluate(const QString &script) const;
     /// Only starts the script: for whatever opens a modal dialog or ends the page.
     void run(const QString &script) const;
