@@ -86,7 +86,7 @@ public:
     virtual int chartTypeFromName(const QString &key) = 0;
     /// The type key of a code.
     virtual QString chartTypeName(int code) = 0;
-    /// The main category of a type key.
+    /// The key of the main category of a type key, such as "column" for "clustered-column".
     virtual QString displayName(const QString &key) = 0;
     virtual bool canInsertChartType(int code) = 0;
 

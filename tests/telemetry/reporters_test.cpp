@@ -1,6 +1,7 @@
 #include "dizaver/kccsettings.h"
 #include "dizaver/klitebutton.h"
 #include "services/objects/keventfilter.h"
+#include "standin/charts/charttype.h"
 #include "telemetry/eventmatchers.h"
 #include "telemetry/kxchartdialogbuttonreporter.h"
 #include "telemetry/kxchartdialogpagereporter.h"
@@ -163,4 +164,20 @@ TEST(DialogPageReporter, TreatsTheOtherChartWidgetAsAPage)
     takeTrail(host);
     dialog.hide();
     EXPECT_EQ(takeTrail(host), QStringList{"stay other_chart.0.0[page]"});
+}
+
+TEST(DialogPageReporter, KnowsACategoryByTheKeyOfItsFirstNavigationButton)
+{
+    TestHost host;
+    QDialog dialog;
+    dialog.setProperty("charttype", standin::charts::chartTypeCode("treemap"));
+    KLiteButton first(&dialog), second(&dialog);
+    first.setObjectName("globalNavBtn#treemap");
+    second.setObjectName("sliderNavBtn#treemap");
+
+    takeTrail(host);
+    const KxChartDialogPageReporter *reporter = installDialogPageReporter(&dialog);
+    EXPECT_EQ(reporter->firstCategory(), "treemap");
+    EXPECT_EQ(second.property("{first_cat_name}"), first.property("{first_cat_name}"));
+    EXPECT_EQ(host.events().last().fields["first_cat_name"], "treemap");
 }

@@ -88,6 +88,12 @@ HRESULT ChartService::getCurrentChart(oldapi::ZmoChart **chart)
     return GetChart(KxApplication::instance()->coreApplication(), chart);
 }
 
+QString ChartService::currentChartTypeName()
+{
+    const charts::ChartType *type = charts::findChartType(currentChartSubTypeName());
+    return type ? type->category() : QString();
+}
+
 QString ChartService::currentChartSubTypeName()
 {
     const Shape *shape = selectedChart();
@@ -162,10 +168,11 @@ QString ChartService::chartTypeName(int code)
     return charts::chartTypeKey(code);
 }
 
+// The key, such as "column", under which the dialog and the store know a category.
 QString ChartService::displayName(const QString &key)
 {
     const charts::ChartType *type = charts::findChartType(key);
-    return type ? type->category() : QString();
+    return type ? type->category().toLower() : QString();
 }
 
 bool ChartService::canInsertChartType(int code)

@@ -11,7 +11,7 @@ public:
     bool isChartSelected() override;
     chart::KCTChart *currentChart() override;
     HRESULT getCurrentChart(oldapi::ZmoChart **chart) override;
-    QString currentChartTypeName() override { return displayName(currentChartSubTypeName()); }
+    QString currentChartTypeName() override;
     QString currentChartSubTypeName() override;
     int seriesCount() override;
     int selectionState() override;
