@@ -9,7 +9,9 @@ void KLiteMaskButton::drawBackground(QPainter *painter, const KStyleOptionLiteBu
     if (!painter || !option || !(option->state & QStyle::State_Enabled))
         return;
 
-    const QPainterPath disc = KDrawHelper::getBoundPath(rect, rect.width() / 2);
+    // A whole-pixel radius, so that an odd width gives the same disc at every scale.
+    const int radius = rect.width() / 2;
+    const QPainterPath disc = KDrawHelper::getBoundPath(rect, radius);
     const auto fill = [&](const char *token) { painter->fillPath(disc, commonThemePaletteColor(token)); };
 
     painter->save();
