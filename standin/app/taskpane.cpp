@@ -7,7 +7,6 @@
 #include "hullkit/kcommand.h"
 #include "standin/app/controls/controls.h"
 #include "standin/host/core/addin.h"
-#include "standin/host/document/document.h"
 
 #include <QBoxLayout>
 
@@ -23,7 +22,6 @@ TaskPane::TaskPane(AddIn *addIn, QWidget *parent)
     setObjectName("taskPane");
     setWindowTitle(tr("Chart Templates"));
     setProperty("id", Id);
-    setProperty(EditsSelectedChartProperty, true);
     setFixedWidth(dp(PaneWidth));
     applyThemeClass("Window-Bar");
 

@@ -101,9 +101,7 @@ std::unique_ptr<QWidget> createPageHolder(QWidget *window, const QString &kind)
 {
     if (kind == "dialog" || kind == "newmap" || kind == "popup")
         return std::make_unique<QDialog>(window);
-    auto pane = std::make_unique<QWidget>(window);
-    pane->setProperty(EditsSelectedChartProperty, kind != "quicktype");
-    return pane;
+    return std::make_unique<QWidget>(window);
 }
 
 QByteArray picture()

@@ -9,6 +9,8 @@
 #include "standin/app/mainwindow.h"
 #include "standin/host/document/document.h"
 
+#include <QDialog>
+
 using ktilboresnetwork::DownloadSuccessInfo;
 
 namespace {
@@ -36,7 +38,12 @@ TEST_P(ApplyInEachApp, ATemplateGoesFromTheStoreIntoOneUndoStep)
     const standin::Content before = document.content();
     const auto [record, download] = fetchFirstOf("clustered-column");
 
-    ASSERT_TRUE(applyOnlineChart(host.window(), download.filePath, record.id, "chart", true));
+    // As from the Insert Chart dialog: the applier hears of the window behind it, and adds a chart.
+    QDialog dialog(host.window());
+    dialog.open();
+    ASSERT_TRUE(applyOnlineChart(&dialog, download.filePath, record.id, "chart", true));
+    dialog.close();
+    EXPECT_TRUE(host.log().contains(R"("mainWindow":"standin::MainWindow")")) << host.log().toStdString();
     EXPECT_EQ(document.currentPage().shapes.size(), before.pages[before.selection.page].shapes.size() + 1);
     EXPECT_EQ(QByteArray::fromHex(document.selectedShape()->description.toLatin1()),
               "{\n    \"chartResId\": \"1001\"\n}\n");

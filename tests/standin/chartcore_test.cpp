@@ -6,6 +6,7 @@
 #include "support/testserver.h"
 
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 
@@ -44,21 +45,40 @@ protected:
     const Content original = document.content();
 };
 
-TEST_F(ChartCore, TheApplierInsertsUnlessItIsAskedFromAPaneOfTheSelectedChart)
+TEST_F(ChartCore, TheApplierRestylesTheSelectedChartOfTheFamilyUnlessAModalDialogCoversItsWindow)
 {
-    const QString path = templateFile(darkTemplate("stacked-bar"));
     const Shape first = *document.selectedShape();
-    ASSERT_EQ(applyOnlineChart(path, host.window(), false), IKTilboResApply::Success);
-    EXPECT_NE(document.selectedShape()->id, first.id);
-    EXPECT_TRUE(document.selectedShape()->chart->data == first.chart->data);
-    EXPECT_EQ(document.selectedShape()->chart->look.palette, document.theme().accents());
-    document.undo();
+    ASSERT_EQ(charts::familyOf(first.chart->type), charts::Family::Column);
+    QObject notAWindow;
+    QDialog dialog(host.window());
+    const struct
+    {
+        QObject *related;
+        bool behindDialog;
+        const char *type;
+        bool restyles;
+    } cases[] = {
+        {host.window(), false, "stacked-column", true}, {host.window(), true, "stacked-column", false},
+        {host.window(), false, "pie", false},           {&notAWindow, false, "stacked-column", false},
+        {nullptr, false, "stacked-column", false},
+    };
+    for (const auto &[related, behindDialog, type, restyles] : cases) {
+        SCOPED_TRACE(std::string(type) + (behindDialog ? " behind a dialog" : ""));
+        if (behindDialog)
+            dialog.open();
+        ASSERT_EQ(applyOnlineChart(templateFile(darkTemplate(type)), related, false), IKTilboResApply::Success);
+        dialog.close();
+        EXPECT_EQ(document.selectedShape()->id == first.id, restyles);
+        EXPECT_EQ(document.currentPage().shapes.size(), original.pages[0].shapes.size() + (restyles ? 0 : 1));
+        EXPECT_TRUE(document.selectedShape()->chart->data == first.chart->data);
+        // Without the template's theme the chart takes the document's colours.
+        EXPECT_EQ(document.selectedShape()->chart->look.palette, document.theme().accents());
+        document.undo();
+        EXPECT_TRUE(document.content() == original);
+    }
 
-    QObject pane;
-    pane.setProperty(EditsSelectedChartProperty, true);
-    ASSERT_EQ(applyOnlineChart(path, new QObject(&pane)), IKTilboResApply::Success);
+    ASSERT_EQ(applyOnlineChart(templateFile(darkTemplate("stacked-column")), host.window()), IKTilboResApply::Success);
     EXPECT_TRUE(document.shape(first.id)->chart->look == darkTemplate().look);
-    EXPECT_EQ(document.currentPage().shapes.size(), original.pages[0].shapes.size());
 }
 
 TEST_F(ChartCore, ADamagedTemplateOrAReadOnlyDocumentChangesNothing)

@@ -21,7 +21,6 @@ public:
     PaneView(TestHost &host, KxOnlineChartPage page, const QString &query = {})
         : KxOnlineChartGalleryView(host.window(), "pane")
     {
-        setProperty(EditsSelectedChartProperty, true);
         resize(360, 600);
         init(webPageUrl(page) + query, "pane");
         show();

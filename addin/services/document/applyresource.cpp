@@ -8,6 +8,7 @@
 #include "hullkit/kformatstatictransguard.h"
 #include "hullkit/kformattransguard.h"
 #include "hullkit/kxapplication.h"
+#include "hullkit/kxmainwindow.h"
 #include "plinth/zm_comptr.h"
 #include "services/companions/chartservice.h"
 #include "services/document/chartpanes.h"
@@ -72,9 +73,12 @@ int applyTilboResource(const QVariantMap &common, const QVariantMap &params, QVa
     return code;
 }
 
-bool applyOnlineChart(QObject *mainWindow, const QString &resourcePath, const QString &id, const QString &resType,
+bool applyOnlineChart(QObject *related, const QString &resourcePath, const QString &id, const QString &resType,
                       bool isThemeOverride)
 {
+    // The applier works on a window, whichever of its widgets asks.
+    const KxApplication *application = KxApplication::instance();
+    QObject *mainWindow = application ? application->findRelativeMainWindowX(related) : nullptr;
     QVariantMap common = commonMap("online_chart");
     common.insert("MainWindowRelatedObject", QVariant::fromValue(mainWindow));
     const QVariantMap params{

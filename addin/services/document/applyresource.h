@@ -10,8 +10,9 @@ class QObject;
 /// One call of the resource applier, logged and, when it fails, monitored. Sets result's "is_ok"; 0 is success.
 int applyTilboResource(const QVariantMap &common, const QVariantMap &params, QVariantMap &result);
 
-/// Inserts the template as a new chart and tags it with the id, in one undo step.
-bool applyOnlineChart(QObject *mainWindow, const QString &resourcePath, const QString &id, const QString &resType,
+/// Inserts the template as a new chart and tags it with the id, in one undo step. The applier is told the main window
+/// that the related object belongs to.
+bool applyOnlineChart(QObject *related, const QString &resourcePath, const QString &id, const QString &resType,
                       bool isThemeOverride);
 
 /// Inserts a dynamic chart or a map.

@@ -21,7 +21,6 @@ QuickHelpBar::QuickHelpBar(MainWindow *window, DocumentView *view)
     , m_window(window)
     , m_view(view)
 {
-    setProperty(EditsSelectedChartProperty, true);
     // The view that the bar lies in does not follow the interface's direction, but the drop-downs must.
     setLayoutDirection(window->layoutDirection());
     connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, &QWidget::setLayoutDirection);

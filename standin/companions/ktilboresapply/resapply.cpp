@@ -1,4 +1,5 @@
 #include "companions/iktilboresapply.h"
+#include "os/window.h"
 #include "standin/host/document/document.h"
 #include "standin/host/document/templates.h"
 
@@ -14,20 +15,22 @@ struct Request
     ColorSource colors = ColorSource::Template;
     /// A selected chart of the template's kind is restyled, where otherwise a new one is inserted.
     bool prefersSelection = false;
+    /// The selected chart must also be of the template's family, so that a pie does not restyle a column chart.
+    bool sameFamilyOnly = false;
 };
 
-bool editsSelectedChart(const QObject *object)
+/// A window that a modal dialog covers, as the Insert Chart dialog does, is adding a chart. Anywhere else, in its task
+/// pane or its quick-help bar, a template of the selected chart's family is meant for that chart.
+bool worksOnSelection(const QWidget *window)
 {
-    while (object && !object->property(EditsSelectedChartProperty).toBool())
-        object = object->parent();
-    return object;
+    return window && os::IsWindowEnabled(window);
 }
 
-Request onlineChartRequest(const QVariantMap &common, const QVariantMap &params)
+Request onlineChartRequest(const QWidget *window, const QVariantMap &params)
 {
     return {charts::ChartTemplate::load(params["resourcePath"].toString()),
             params.value("isThemeOverride", true).toBool() ? ColorSource::Template : ColorSource::DocumentTheme,
-            editsSelectedChart(common["MainWindowRelatedObject"].value<QObject *>())};
+            worksOnSelection(window), true};
 }
 
 Request dataServiceRequest(const QVariantMap &params)
@@ -41,6 +44,9 @@ Request dataServiceRequest(const QVariantMap &params)
 int carryOut(Document &document, const Request &request)
 {
     const Shape *selected = request.prefersSelection ? document.selectedChart(request.source->kind) : nullptr;
+    if (selected && request.sameFamilyOnly
+        && charts::familyOf(selected->chart->type) != charts::familyOf(request.source->type))
+        selected = nullptr;
     if (!selected)
         return insertTemplate(document, *request.source, request.colors);
     const int id = selected->id;
@@ -63,7 +69,11 @@ public:
         Document *document = Document::active();
         if (!document)
             return fail(NoDocument, "no document is open");
-        const Request request = type == "dscharts" ? dataServiceRequest(params) : onlineChartRequest(common, params);
+        const auto *window = qobject_cast<const QWidget *>(common["MainWindowRelatedObject"].value<QObject *>());
+        // Says which window the request named, for whoever reads the log.
+        if (window)
+            result["mainWindow"] = window->metaObject()->className();
+        const Request request = type == "dscharts" ? dataServiceRequest(params) : onlineChartRequest(window, params);
         if (!request.source)
             return fail(DamagedResource, "the template is missing or damaged");
 

@@ -13,10 +13,6 @@
 
 namespace standin {
 
-/// A host widget with this property set to true works on the selected chart: a template that a page inside it
-/// asks for restyles that chart, where it would otherwise be inserted as a new one.
-constexpr char EditsSelectedChartProperty[] = "editsSelectedChart";
-
 /// The document of the host's window: its content, selection and undo history.
 ///
 /// The object lasts as long as the session, while contents come and go through open() and close().
