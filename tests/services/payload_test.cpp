@@ -3,6 +3,7 @@
 #include "dizaver/jsonhelper.h"
 #include "services/companions/companions.h"
 #include "services/document/hostaccess.h"
+#include "services/network/responsecache.h"
 #include "services/payload/chartcommondata.h"
 #include "services/payload/kxchartpayloadcache.h"
 #include "services/payload/precisedata.h"
@@ -82,6 +83,46 @@ TEST(PreciseData, ListsOnlyTheWantedClassesOfUsedResources)
     const QVariantMap related = buildPreciseData().precise_data["related_resources"].toMap();
     EXPECT_TRUE(related.contains("8"));
     EXPECT_FALSE(related.contains("9"));
+}
+
+TEST(PreciseData, ADocumentThatTheStoreKnowsGoesWithoutWhatItUses)
+{
+    TestHost host({.store = true});
+    const struct
+    {
+        std::optional<TemplateIdentity> madeFrom;
+        bool isKnown;
+    } rows[] = {
+        {std::nullopt, false},
+        {TemplateIdentity{"", 0}, false},
+        {TemplateIdentity{"a1b2", 0}, true},
+        {TemplateIdentity{"", 7}, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(&row - rows);
+        Content content = sampleContent(AppKind::Spreadsheet);
+        content.madeFrom = row.madeFrom;
+        host.document().open(content);
+        const auto useResource = [](const char *id) {
+            tilboCore()->documentInfoService()->noteResourceApplied(activeDocument(), 8, id, 100);
+        };
+        useResource("1001");
+        const PreciseData before = buildPreciseData();
+        if (row.isKnown) {
+            EXPECT_FALSE(before.precise_data.contains("related_resources"));
+            EXPECT_EQ(before.precise_data["resource_uuid"], row.madeFrom->resourceUuid);
+            EXPECT_EQ(before.precise_data["preview_id"], row.madeFrom->previewId);
+            QVariantMap data = tilboCore()->documentData("docTemplateId", {});
+            data.remove("related_resources");
+            EXPECT_EQ(before.cache_key, paramsToken({data, tilboCore()->documentData("docContent", {})}));
+        } else {
+            EXPECT_EQ(before.precise_data["related_resources"],
+                      (QVariantMap{{"font_scheme", "Harbour"}, {"8", QVariantList{"1001"}}}));
+        }
+        // What the document uses keys the cache only while the store cannot tell the document by its template.
+        useResource("1002");
+        EXPECT_EQ(buildPreciseData().cache_key == before.cache_key, row.isKnown);
+    }
 }
 
 TEST(Encryption, WithABadKeyOrVectorNothingIsSentInItsPlace)

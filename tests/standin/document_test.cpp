@@ -88,6 +88,10 @@ TEST(DocumentFile, SamplesSurviveSavingAndMalformedFilesSayWhy)
         ASSERT_TRUE(saveContent(sampleContent(app), path, &error));
         EXPECT_TRUE(loadContent(path, &error) == sampleContent(app)) << qPrintable(error);
     }
+    Content madeFrom = sampleContent(AppKind::Presentation);
+    madeFrom.madeFrom = TemplateIdentity{"a1b2", 7};
+    ASSERT_TRUE(saveContent(madeFrom, path, &error));
+    EXPECT_TRUE(loadContent(path, &error) == madeFrom) << qPrintable(error);
     EXPECT_FALSE(saveContent({}, folder.filePath("missing/document.json"), &error));
 
     const std::pair<const char *, const char *> malformed[] = {
@@ -97,6 +101,7 @@ TEST(DocumentFile, SamplesSurviveSavingAndMalformedFilesSayWhy)
         {R"({"app": "qel", "pages": [{"shapes": 3}]})", "\"shapes\""},
         {R"({"app": "qel", "pages": [{"shapes": [{"geometry": [0, 0, 1e12, 9]}]}]})", "out of range"},
         {R"({"app": "qel", "pages": [{"shapes": [{"geometry": [0, 0, 9, 9], "chart": {}}]}]})", "chart"},
+        {R"({"app": "qel", "pages": [{}], "madeFrom": {"preview_id": "7"}})", "\"preview_id\""},
         {R"({"app": "qel", "pages": [{}], "selection": {"page": 1}})", "selected page"},
         {R"({"app": "qel", "pages": [{}], "selection": {"shapes": [4]}})", "selected shape"},
         {R"({"app": "qel", "pages": [{"shapes": [{"geometry": [0, 0, 9, 9]}]}], "selection": {"shapes": [0]}})",

@@ -122,6 +122,16 @@ QVariantMap describeContent(const Document &document)
     return {{"app", appKindName(document.app())}, {"title", document.content().title}, {"charts", described}};
 }
 
+/// Where the document came from. The store's names of its template are given as the file holds them, empty ones too,
+/// and only by a document that was made from one.
+QVariantMap templateData(const Document &document)
+{
+    QVariantMap data{{"related_resources", QVariantMap{{"font_scheme", document.theme().fontScheme}}}};
+    if (const std::optional<TemplateIdentity> &madeFrom = document.content().madeFrom)
+        data.insert({{"resource_uuid", madeFrom->resourceUuid}, {"preview_id", madeFrom->previewId}});
+    return data;
+}
+
 class TilboCore final : public IKTilboCore
 {
 public:
@@ -152,9 +162,8 @@ public:
         const Document *document = Document::active();
         if (document && key == "docContent")
             return describeContent(*document);
-        // The stand-in's documents are not made from the store's document templates, so they have no template id.
         if (document && key == "docTemplateId")
-            return {{"related_resources", QVariantMap{{"font_scheme", document->theme().fontScheme}}}};
+            return templateData(*document);
         return {};
     }
 

@@ -158,6 +158,21 @@ QJsonObject toJson(const Theme &theme)
             {"eastAsianFont", theme.eastAsianFont}};
 }
 
+std::optional<TemplateIdentity> readTemplateIdentity(const QJsonValue &value)
+{
+    if (value.isUndefined())
+        return std::nullopt;
+    require(value.isObject(), "\"madeFrom\" is of the wrong type");
+    const QJsonObject json = value.toObject();
+    return TemplateIdentity{textOf(json, "resource_uuid"),
+                            qint64(member(json, "preview_id", QJsonValue::Double).toDouble())};
+}
+
+QJsonObject toJson(const TemplateIdentity &identity)
+{
+    return {{"resource_uuid", identity.resourceUuid}, {"preview_id", identity.previewId}};
+}
+
 Selection readSelection(const QJsonObject &json)
 {
     Selection selection;
@@ -207,6 +222,7 @@ Content readContent(const QByteArray &text)
     content.app = *app;
     content.title = textOf(json, "title");
     content.theme = readTheme(member(json, "theme", QJsonValue::Object).toObject());
+    content.madeFrom = readTemplateIdentity(json["madeFrom"]);
     for (const QJsonValue page : listOf(json, "pages"))
         content.pages.append(readPage(page));
     content.selection = readSelection(member(json, "selection", QJsonValue::Object).toObject());
@@ -247,11 +263,13 @@ bool saveContent(const Content &content, const QString &path, QString *error)
     QJsonArray pages;
     for (const Page &page : content.pages)
         pages.append(toJson(page));
-    const QJsonObject json{{"app", appKindName(content.app)},
-                           {"title", content.title},
-                           {"theme", toJson(content.theme)},
-                           {"pages", pages},
-                           {"selection", toJson(content.selection)}};
+    QJsonObject json{{"app", appKindName(content.app)},
+                     {"title", content.title},
+                     {"theme", toJson(content.theme)},
+                     {"pages", pages},
+                     {"selection", toJson(content.selection)}};
+    if (content.madeFrom)
+        json["madeFrom"] = toJson(*content.madeFrom);
 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(json).toJson()) >= 0 && file.commit())

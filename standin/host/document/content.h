@@ -92,12 +92,24 @@ struct Selection
     bool operator==(const Selection &) const = default;
 };
 
+/// How the store names the document template that a document was made from. Either part may be empty or 0; the
+/// store knows the document when one of them is set.
+struct TemplateIdentity
+{
+    QString resourceUuid;
+    qint64 previewId = 0;
+
+    bool operator==(const TemplateIdentity &) const = default;
+};
+
 /// Everything that a document file holds.
 struct Content
 {
     AppKind app = AppKind::Spreadsheet;
     QString title;
     Theme theme;
+    /// Only in a document made from one of the store's document templates.
+    std::optional<TemplateIdentity> madeFrom;
     QVector<Page> pages; ///< At least one; exactly one in a text document.
     Selection selection;
 
