@@ -1,8 +1,10 @@
 #include "dizaver/kdcinfoc.h"
+#include "dizaver/kxlocalstorage.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "services/store/storerequests.h"
 #include "servicetest.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 using ktilboresnetwork::DownloadFailInfo;
@@ -72,6 +74,36 @@ TEST_F(StoreRequests, APageAsksTheFloorThenTheListAndIsThenCached)
     requestPage("pie", 3);
     lists.take();
     EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath)), std::tuple(2, 2));
+}
+
+TEST_F(StoreRequests, AReplyIsKeptForFifteenMinutesFromItsWriting)
+{
+    server.script(floorPath, floor);
+    std::vector<int> counts;
+    const auto requestFloor = [&] {
+        requestCategoryFloor(false, categories.callback(), failures.callback());
+        categories.take();
+        counts.push_back(server.count(floorPath));
+    };
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    requestFloor();
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    // A second connection to the add-in's file, as another app of the suite would open.
+    dizaver::KxLocalStorage file;
+    ASSERT_TRUE(file.init(host.dataDir() + "/onlinechart/localstorage.db"));
+    const QString key = "NRSYYMLCPCZXTBfalse";
+    QString value;
+    QString expiry;
+    ASSERT_TRUE(file.webStorageGet(key, value, expiry));
+    EXPECT_THAT(expiry.toLongLong(), testing::AllOf(testing::Ge(before + 900), testing::Le(after + 900)));
+    requestFloor();
+
+    // As if 900 s had passed since the writing: the entry dies, and the next reply takes its place.
+    ASSERT_TRUE(file.webStorageAdd(key, value, QString::number(expiry.toLongLong() - 900)));
+    requestFloor();
+    requestFloor();
+    EXPECT_EQ(counts, (std::vector{1, 1, 2, 2}));
 }
 
 TEST_F(StoreRequests, EveryWayAPageCanFailReachesTheCallerAndIsNotCached)
