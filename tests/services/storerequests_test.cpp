@@ -198,4 +198,31 @@ TEST_F(StoreRequests, ALostUseRecordIsLogged)
     EXPECT_EQ(server.requests("/user/lateuse/v2/chart").value(0).body, R"({"moban_id":5000000000,"type":2})");
 }
 
+TEST(DocumentPages, AListIsAskedForAgainOnlyForOtherContent)
+{
+    TestServer proxy;
+    TestHost host({.user = "ann", .store = true, .settings = {{"domains/tilboapiorv", proxy.url()}}});
+    proxy.forwardTo(host.storeUrl());
+    Calls<QString, QList<KRecommendInfo>, int> lists;
+    std::vector<int> counts;
+    const auto requestPage = [&] {
+        requestChartPageFloor("clustered-column", 0, 1, 20, lists.callback(), {}, {});
+        EXPECT_FALSE(lists.next<1>().isEmpty());
+        counts.push_back(proxy.count(listPath));
+    };
+    const standin::Content first = host.document().content();
+    standin::Content second = first;
+    second.title = "Other plans";
+
+    requestPage();
+    EXPECT_TRUE(proxy.requests(listPath).constLast().json().contains("encrypt_data"));
+    requestPage();
+    host.document().open(second);
+    requestPage();
+    host.document().open(first);
+    requestPage();
+    EXPECT_EQ(counts, (std::vector{1, 1, 2, 2}));
+    EXPECT_EQ(proxy.count(floorPath), 1);
+}
+
 } // namespace
