@@ -17,7 +17,9 @@
 
 #include <QStackedLayout>
 #include <QTest>
+#include <QTimer>
 
+using namespace std::chrono_literals;
 using standin::charts::Kind;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -268,11 +270,27 @@ TEST_F(QuickDropDown, KeepsOnePageBetweenOpeningsUntilMemoryIsLow)
     EXPECT_THAT(liveJsApiList(), IsEmpty());
 }
 
-TEST_F(QuickDropDown, ReleasesItsPageAfterTheBackgroundIntervalOrWithTheCommand)
+TEST_F(QuickDropDown, ReleasesItsPageAfterAWholeIntervalHiddenOrWithTheCommand)
 {
-    start({{"plugins/webwidget/backroundinterval", 1}});
+    constexpr auto interval = 20ms;
+    start({{"plugins/webwidget/backroundinterval", qlonglong(interval.count())}});
     auto popup = open("Pie");
     calls(page);
+
+    // Opened again within the interval, the page outlives the count that began when it was hidden, and hears that it
+    // is shown each time. The marker starts with that count and runs twice as long, so once it has fired the holder's
+    // own timer would have too.
+    for (int round = 0; round < 2; ++round) {
+        popup.reset();
+        bool intervalOver = false;
+        QTimer::singleShot(2 * interval, Qt::PreciseTimer, [&] { intervalOver = true; });
+        popup = open("Pie");
+        ASSERT_TRUE(waitUntil([&] { return intervalOver; }));
+        drainEvents();
+        ASSERT_TRUE(page) << round;
+        EXPECT_THAT(calls(page).filter("notifyDisplay"), testing::SizeIs(1)) << round;
+    }
+
     popup.reset();
     EXPECT_TRUE(waitUntil([&] { return !page; }));
     EXPECT_THAT(liveJsApiList(), IsEmpty());
