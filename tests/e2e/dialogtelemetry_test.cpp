@@ -64,3 +64,16 @@ TEST(DialogTelemetry, FollowsTheUserFromPageToPage)
     ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
     EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < my_resource"));
 }
+
+TEST(DialogTelemetry, ATypeTabCountsOneClickHoweverOftenTheTypeChanged)
+{
+    GalleryRig rig;
+    rig.open();
+    for (const char *type : {"stacked-column", "percent-stacked-column", "clustered-column", "stacked-column"})
+        pickChartType(rig.dialog, type);
+    drainEvents();
+    rig.host.clearEvents();
+
+    pickChartType(rig.dialog, "percent-stacked-column");
+    EXPECT_THAT(rig.clickValues("second_cat_name"), ElementsAre("100% Stacked Column"));
+}
