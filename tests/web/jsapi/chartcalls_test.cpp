@@ -7,6 +7,7 @@
 #include "services/document/hostaccess.h"
 #include "services/state/sharedparams.h"
 #include "services/util/smallservices.h"
+#include "support/documents.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -194,7 +195,29 @@ TEST_F(ChartCalls, ABatchRestylesTheSheetOrAllAndEndsWithItsPage)
     EXPECT_EQ(document().undoStack().count(), 1);
     EXPECT_EQ(page.takeTexts("reply"), QStringList());
 
+    // Without the override the template brings its look, and the document keeps its colours.
     document().undo();
+    const charts::ChartTemplate dark = darkTemplate();
+    QVariantMap themed = offer(dark, "/dark");
+    themed["isThemeOverride"] = false;
+    page.call("applyOnlineChartBatch", themed, "reply");
+    QList<charts::Look> looks;
+    const auto darkLooks = [&] {
+        looks.clear();
+        for (const Page &sheet : document().pages()) {
+            for (const Shape &shape : sheet.shapes) {
+                if (shape.chart && shape.chart->look.background == dark.look.background)
+                    looks << shape.chart->look;
+            }
+        }
+        return !looks.isEmpty() && !KxChartShapeEnumMgr::instance()->isRunning();
+    };
+    ASSERT_TRUE(waitUntil(darkLooks));
+    charts::Look themedLook = dark.look;
+    themedLook.palette = document().theme().accents();
+    EXPECT_EQ(looks.count(themedLook), 4) << looks.size() << " charts took the template's look";
+    document().undo();
+
     arguments["all"] = false;
     page.run(WebPage::callScript("applyOnlineChartBatch", arguments));
     ASSERT_TRUE(waitUntil([&] { return redCharts() > 0; }));
