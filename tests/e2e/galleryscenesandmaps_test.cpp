@@ -1,5 +1,6 @@
 #include "dizaver/ktilbojsapihost.h"
 #include "e2e/gallerytest.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/webpage.h"
 
@@ -56,6 +57,21 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_EQ(rig.selectedChartTag(), first);
     EXPECT_THAT(rig.clickValues("zone"), testing::Each("free"));
+}
+
+TEST(SceneGallery, TellsATimedOutListFromAFailedOne)
+{
+    GalleryRig rig;
+    rig.server.script(sceneListPath, Reply::status(500));
+    const ChartGallery gallery = rig.openScene();
+    ASSERT_TRUE(gallery.waitForNotice("Network exception, page loading failed."));
+
+    rig.server.script(sceneListPath, Reply::stall());
+    standin::Environment::setSetting("common/minimumTimeout", 0);
+    clickNamed(gallery.page(), "retry");
+    ASSERT_EQ(gallery.notice(), "loading");
+    ASSERT_TRUE(waitUntil([&] { return gallery.notice() != "loading"; }));
+    EXPECT_EQ(gallery.notice(), "Network exception, page loading timeout.");
 }
 
 TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
