@@ -128,6 +128,12 @@ TEST(UserAvatar, ShowsTheAccountsPictureOnceItIsOnDisk)
     EXPECT_EQ(colorAt(4, 15), QColor(204, 0, 0));
     EXPECT_EQ(colorAt(1, 1), corner);
 
+    QImage green = red;
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(KTilboUserAvatar::userPicturePath()));
+    host.account()->updateProfile();
+    EXPECT_EQ(colorAt(4, 15), QColor(0, 204, 0));
+
     host.account()->signOut();
     EXPECT_GT(colorAt(4, 15).blue(), 0);
 }

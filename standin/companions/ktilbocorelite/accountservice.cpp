@@ -72,8 +72,7 @@ void AccountService::connectLoginStatusChanged(QObject *receiver, const char *me
 
 void AccountService::connectUserInfoChanged(QObject *receiver, const char *member)
 {
-    // All that is known of a user is the name, so it changes only with a sign-in.
-    connectLoginStatusChanged(receiver, member);
+    QObject::connect(account(), SIGNAL(profileChanged()), receiver, member);
 }
 
 } // namespace standin

@@ -21,8 +21,16 @@ QString Account::cookie() const
 void Account::signIn(const QString &userName)
 {
     const QString name = userName.trimmed();
-    if (std::exchange(m_userName, name) != name)
-        emit changed();
+    if (std::exchange(m_userName, name) == name)
+        return;
+    emit changed();
+    emit profileChanged();
+}
+
+void Account::updateProfile()
+{
+    if (isSignedIn())
+        emit profileChanged();
 }
 
 QDialog *Account::showSignInDialog()

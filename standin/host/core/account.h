@@ -21,12 +21,17 @@ public:
 
     void signIn(const QString &userName);
     void signOut() { signIn({}); }
+    /// The user's details, the picture among them, were changed elsewhere; the user stays signed in.
+    void updateProfile();
 
     /// Asks for a name and returns at once. There is one such dialog at a time, named "signInDialog".
     QDialog *showSignInDialog();
 
 signals:
+    /// Someone else, or nobody, is signed in.
     void changed();
+    /// What is known of the user changed: with each change of user, and on updateProfile().
+    void profileChanged();
 
 private:
     QString m_userName;
