@@ -1,9 +1,11 @@
 #include "dizaver/jsonhelper.h"
 #include "services/network/downloadrequestmap.h"
 #include "services/network/downloads.h"
+#include "services/network/http.h"
 #include "services/paths/datafolders.h"
 #include "services/store/krecommendinfo.h"
 #include "servicetest.h"
+#include "standin/host/network/receiveddownloads.h"
 
 #include <QCryptographicHash>
 
@@ -137,14 +139,16 @@ TEST_F(Downloads, OfATemplateAskTheStoreAndStayInTheCacheFolder)
                   Reply::data({{"url", server.url("/f/file")}, {"md5", md5Of(content)}, {"third_id", "t"}}));
     const struct
     {
-        int type;
+        int type, subKind;
         bool saveToFile;
         QString key, path;
+        int token;
     } rows[] = {
-        {KRecommendInfo::Chart, true, "chart", cacheDir() + "..%2Fx&y.crtx"},
-        {KRecommendInfo::WebChart, true, "webchart", cacheDir() + "..%2Fx&y.json"},
-        {KRecommendInfo::DynamicChart, true, "dychart", {}},
-        {KRecommendInfo::Chart, false, "chart", {}},
+        {KRecommendInfo::Chart, 0, true, "chart", cacheDir() + "..%2Fx&y.crtx", 4},
+        {KRecommendInfo::WebChart, 0, true, "webchart", cacheDir() + "..%2Fx&y.json", 4},
+        {KRecommendInfo::DynamicChart, 0, true, "dychart", {}, 2},
+        {KRecommendInfo::DynamicChart, KRecommendInfo::mapSubKind, true, "dychart", {}, 1},
+        {KRecommendInfo::Chart, 0, false, "chart", {}, 4},
     };
     Calls<QString, DownloadSuccessInfo> successes;
     Calls<QString, DownloadFailInfo> refusals;
@@ -152,7 +156,13 @@ TEST_F(Downloads, OfATemplateAskTheStoreAndStayInTheCacheFolder)
     info.id = "../x&y";
     for (const auto &row : rows) {
         info.type = row.type;
+        info.subKind = row.subKind;
         downloadChartResource(info, {}, row.saveToFile, successes.callback(), {});
+        const CommonArgs asked = standin::ReceivedDownloads::latest().constLast().commonArgs;
+        EXPECT_EQ(asked.tokenDownload, row.token) << row.type << "/" << row.subKind;
+        EXPECT_EQ(std::tuple(asked.client_type, asked.channel, asked.sub_channel, asked.component),
+                  std::tuple("chart", "newest_0_resourcebtn", "pc_tilbo_chart", "qel"));
+        EXPECT_EQ(asked.rmsp, moduleRmsp());
         const DownloadSuccessInfo success = successes.next<1>();
         EXPECT_EQ(success.filePath, row.path);
         EXPECT_EQ(success.details["third_id"], "t");

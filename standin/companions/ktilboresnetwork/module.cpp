@@ -1,4 +1,5 @@
 #include "standin/companions/ktilboresnetwork/downloader.h"
+#include "standin/host/network/receiveddownloads.h"
 #include "standin/host/network/untilquit.h"
 
 namespace {
@@ -9,6 +10,7 @@ public:
     QString download(const ktilboresnetwork::DownloadRequestInfo &request, const SuccessCallback &success,
                      const ProgressCallback &progress, const FailureCallback &failure) override
     {
+        standin::ReceivedDownloads::add(request);
         standin::Downloader *downloader = m_downloader.get();
         if (!downloader)
             return {};
