@@ -53,12 +53,23 @@ TEST(InsertChartDialogHelpers, RunOnlyTheKnownActions)
     EXPECT_FALSE(runDialogAction(nullptr, "close_dialog"));
 }
 
-TEST(OpenUrl, HandsOnlyWebAddressesToTheBrowser)
+TEST(OpenUrl, HandsOnlyWebAddressesToEitherBrowser)
 {
-    FakeBrowser browser;
-    openUrlIfSafe("file:///etc/passwd");
-    openUrlIfSafe("HTTPS://example.invalid/a");
-    EXPECT_EQ(browser.opened(), QList<QUrl>{QUrl("https://example.invalid/a")});
+    // With a host these pass the safety check, so only the scheme keeps them out.
+    const QString others[] = {"file:///etc/passwd", "file://localhost/etc/passwd", "ftp://host.invalid/x",
+                              "smb://host.invalid/s"};
+    FakeBrowser system;
+    {
+        const FakeOwnBrowser own;
+        for (const QString &url : others)
+            openUrlIfSafe(url);
+        openUrlIfSafe("HTTPS://example.invalid/a");
+        EXPECT_EQ(own.opened, QStringList("HTTPS://example.invalid/a"));
+    }
+    for (const QString &url : others)
+        openUrlIfSafe(url);
+    openUrlIfSafe("HTTPS://example.invalid/b");
+    EXPECT_EQ(system.opened(), QList<QUrl>{QUrl("https://example.invalid/b")});
 }
 
 TEST(SmallServices, SpellCodesIdsAndColoursAsPagesReadThem)

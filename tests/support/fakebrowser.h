@@ -1,10 +1,13 @@
 #pragma once
 
+#include "hullkit/kxapplication.h"
+
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
-/// Stands in for the system's browser while it lives.
+/// Stands in for the system's browser while it lives, for web addresses and for those it must never be handed.
 class FakeBrowser : public QObject
 {
     Q_OBJECT
@@ -20,4 +23,16 @@ public slots:
 
 private:
     QList<QUrl> m_opened;
+};
+
+/// The application's own browser while it lives.
+class FakeOwnBrowser : public IKAppBrowser
+{
+public:
+    FakeOwnBrowser();
+    ~FakeOwnBrowser() override;
+
+    HRESULT open(const QString &url, int) override;
+
+    QStringList opened;
 };

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QJsonObject>
 #include <QRect>
+#include <QUrl>
 
 #include <ostream>
 
@@ -27,3 +28,4 @@ PLOTBAY_PRINT_WITH_QDEBUG(QJsonObject)
 PLOTBAY_PRINT_WITH_QDEBUG(QSize)
 PLOTBAY_PRINT_WITH_QDEBUG(QPoint)
 PLOTBAY_PRINT_WITH_QDEBUG(QRect)
+PLOTBAY_PRINT_WITH_QDEBUG(QUrl)

@@ -6,9 +6,8 @@
 #include "services/objects/keventfilter.h"
 #include "services/state/kctonlinechartbridge.h"
 #include "services/state/kxonlinechartstylecontroll.h"
-#include "standin/host/core/hostapplication.h"
+#include "support/fakebrowser.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -16,35 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 using PageCalls = PageCallTest;
-
-class SystemBrowser : public QObject
-{
-    Q_OBJECT
-
-public:
-    SystemBrowser() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    ~SystemBrowser() override { QDesktopServices::unsetUrlHandler("https"); }
-
-    QStringList opened;
-
-public slots:
-    /// Called on a pool thread.
-    void open(const QUrl &url)
-    {
-        QMetaObject::invokeMethod(
-            this, [this, url] { opened << url.toString(); }, Qt::QueuedConnection);
-    }
-};
-
-struct OwnBrowser : IKAppBrowser
-{
-    HRESULT open(const QString &url, int) override
-    {
-        opened << url;
-        return S_OK;
-    }
-    QStringList opened;
-};
 
 TEST_F(PageCalls, MalformedCallsAreRefusedWithTheirTexts)
 {
@@ -231,17 +201,22 @@ TEST_F(PageCalls, BroadcastsReachOtherPagesAndTheDialogsTheyOpen)
 
 TEST_F(PageCalls, OnlyWebAddressesAreOpenedAndInTheOwnBrowserOnlyOnRequest)
 {
-    SystemBrowser system;
-    OwnBrowser own;
-    standin::HostApplication::instance()->setOwnBrowser(&own);
-    expectAnswers({{"navigateOnNewWindow", "{url: 'file:///etc/passwd', kestrelnav: true}", "{}"},
-                   {"navigateOnNewWindow", "{url: 'https://own.test/', kestrelnav: true}", "{}"},
+    FakeBrowser system;
+    const FakeOwnBrowser own;
+    QList<Exchange> others;
+    for (const char *url :
+         {"file:///etc/passwd", "file://localhost/etc/passwd", "ftp://host.invalid/x", "smb://host.invalid/s"}) {
+        for (const char *method : {"navigateOnNewWindow", "openTilboResourceShop"}) {
+            others.append({method, QString("{url: '%1', kestrelnav: true}").arg(url), "{}"});
+            others.append({method, QString("{url: '%1'}").arg(url), "{}"});
+        }
+    }
+    expectAnswers(others);
+    expectAnswers({{"navigateOnNewWindow", "{url: 'https://own.test/', kestrelnav: true}", "{}"},
                    {"openTilboResourceShop", "{url: 'https://shop.test/', kestrelnav: true}", "{}"},
                    {"navigateOnNewWindow", "{url: 'https://system.test/'}", "{}"}});
-    EXPECT_TRUE(waitUntil([&] { return !system.opened.isEmpty(); }));
-    EXPECT_EQ(system.opened, QStringList("https://system.test/"));
+    EXPECT_EQ(system.opened(), QList<QUrl>{QUrl("https://system.test/")});
     EXPECT_EQ(own.opened, QStringList({"https://own.test/", "https://shop.test/"}));
-    standin::HostApplication::instance()->setOwnBrowser(nullptr);
 }
 
 TEST_F(PageCalls, TheReminderIsDeclinedAndReportedAlsoInALaterWindow)
@@ -331,5 +306,3 @@ TEST_F(PageCallsWithoutCompanions, EveryCallStillAnswers)
 }
 
 } // namespace
-
-#include "family_test.moc"
