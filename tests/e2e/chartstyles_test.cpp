@@ -16,8 +16,9 @@ namespace {
 constexpr char RibbonButton[] = "MoreChartStyles";
 constexpr char QuickBarButton[] = "QuickBar_ChangeChartStyles";
 
-/// Clicks the button and returns the online gallery of its drop-down, once the first style can be clicked.
-KGalleryView *openOnlineStyles(TestHost &host, const char *buttonName)
+/// Clicks the button and returns the online gallery of its drop-down, once it is on show and the style at @p index
+/// can be clicked.
+KGalleryView *openOnlineStyles(TestHost &host, const char *buttonName, int index = 0)
 {
     QWidget *button = nullptr;
     if (!waitUntil([&] {
@@ -31,8 +32,8 @@ KGalleryView *openOnlineStyles(TestHost &host, const char *buttonName)
     const auto isReady = [&] {
         const QWidget *popup = QApplication::activePopupWidget();
         for (KGalleryView *view : popup ? popup->findChildren<KGalleryView *>() : QList<KGalleryView *>()) {
-            if (view->inherits("KTilboGalleryView") && view->itemCount() > 0
-                && view->model()->element(0)->isClickable())
+            if (view->inherits("KTilboGalleryView") && view->isVisible() && view->itemCount() > index
+                && view->model()->element(index)->isClickable())
                 online = view;
         }
         return online != nullptr;
@@ -40,9 +41,9 @@ KGalleryView *openOnlineStyles(TestHost &host, const char *buttonName)
     return waitUntil(isReady) ? online : nullptr;
 }
 
-void clickFirstStyle(KGalleryView *view)
+void clickStyle(KGalleryView *view, int index)
 {
-    clickPointer(view, view->element(0)->geometry().center());
+    clickPointer(view, view->element(index)->geometry().center());
 }
 
 struct Place
@@ -50,6 +51,9 @@ struct Place
     const char *app;
     const char *button;
     const char *pageName;
+    /// The style tried again after a failed download. The quick bar keeps its list, and with it the style that
+    /// failed, which takes no second click; the ribbon's drop-down fetches a new list each time.
+    int retried;
 };
 
 class ChartStyles : public testing::TestWithParam<Place>
@@ -71,7 +75,7 @@ TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
     server.script("/download/*", TestServer::Reply::status(500));
     KGalleryView *view = openOnlineStyles(host, GetParam().button);
     ASSERT_TRUE(view);
-    clickFirstStyle(view);
+    clickStyle(view, 0);
     ASSERT_TRUE(popupCloses());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(std::ranges::any_of(QApplication::topLevelWidgets(), [](QWidget *widget) {
@@ -80,9 +84,9 @@ TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
     EXPECT_EQ(document.content(), before);
 
     server.unscript("/download/*");
-    view = openOnlineStyles(host, GetParam().button);
+    view = openOnlineStyles(host, GetParam().button, GetParam().retried);
     ASSERT_TRUE(view);
-    clickFirstStyle(view);
+    clickStyle(view, GetParam().retried);
     ASSERT_TRUE(popupCloses());
     EXPECT_FALSE(document.selectedShape()->onlineStylePath.isEmpty());
     const TestHost::Event use = host.events("tilbo_beautify_click").last();
@@ -93,8 +97,22 @@ TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
     EXPECT_EQ(document.content(), before);
 }
 
+TEST(QuickBarStyles, OpeningTwiceOnOneChartAsksTheStoreOnce)
+{
+    TestServer server;
+    TestHost host({.app = "orv", .user = "ann", .store = true, .settings = {{"domains/tilboapiorv", server.url()}}});
+    server.forwardTo(host.storeUrl());
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(openOnlineStyles(host, QuickBarButton));
+        QApplication::activePopupWidget()->close();
+        ASSERT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+    }
+    EXPECT_EQ(server.count("/proxy/client/api/v1/ai/content_rule/info"), 1);
+    EXPECT_EQ(server.count("/deliver/meta/v1/rec"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Places, ChartStyles,
-                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page"},
-                                         Place{"orv", QuickBarButton, "chart_basicfloat_page"},
-                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page"}),
+                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page", 0},
+                                         Place{"orv", QuickBarButton, "chart_basicfloat_page", 1},
+                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page", 1}),
                          [](const auto &info) { return std::string(info.param.app); });

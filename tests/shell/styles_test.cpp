@@ -4,6 +4,7 @@
 #include "hullkit/kcommands.h"
 #include "hullkit/kcommonevent.h"
 #include "hullkit/kformatstatictransguard.h"
+#include "hullkit/klitepluginloadfailedwidget.h"
 #include "hullkit/kquickhelpbutton.h"
 #include "hullkit/kquickhelpshadowbutton.h"
 #include "hullkit/kxchartstyleqhcommand.h"
@@ -427,17 +428,27 @@ TEST_F(Styles, AChartChangeAbandonsTheRequestUnderWay)
 
 TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
 {
+    server.script(ListPath, Reply::forward().held());
     create<KxOnlineChartStyleQhCommand>();
     command->update();
-    ASSERT_TRUE(reaches(LoadState::Loaded));
+    ASSERT_TRUE(waitUntil([&] { return server.count(ListPath) == 1; }));
     EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 15);
 
     open();
+    EXPECT_FALSE(view->isVisible()) << "the list is still on its way";
+    server.release();
     ASSERT_TRUE(stylesAreClickable());
     EXPECT_TRUE(view->isVisible());
-    EXPECT_EQ(model->count(), 4);
 
     const QPointer first = model->element(0);
+    popup.hide();
+    delete widget;
+    open();
+    EXPECT_TRUE(view->isVisible()) << "a new bar shows the list that is there";
+    EXPECT_TRUE(first);
+    EXPECT_EQ(server.count(TagsPath), 1);
+    EXPECT_EQ(server.count(ListPath), 1);
+
     const QVariant firstVisit = widget->property("track_id");
     popup.hide();
     command->update();
@@ -448,6 +459,36 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     host.clearEvents();
     emit bar.sigClickedCheckMore();
     EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.default_resource_list.resource"), 2);
+}
+
+TEST_F(Styles, ANewQuickBarOpensOnTheFailureOfTheListBefore)
+{
+    standin::Environment::setSetting("common/minimumTimeout", 0);
+    const struct
+    {
+        Reply reply;
+        LoadState state;
+        QString text;
+    } rows[] = {
+        {Reply::status(500), LoadState::Failed, "Network exception, page loading failed."},
+        {Reply::stall(), LoadState::TimedOut, "Network exception, page loading timeout."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        server.script(TagsPath, row.reply);
+        create<KxOnlineChartStyleQhCommand>();
+        command->update();
+        ASSERT_TRUE(reaches(row.state));
+
+        popup.hide();
+        delete widget;
+        open();
+        const QList<KLitePluginLoadFailedWidget *> pages = widget->findChildren<KLitePluginLoadFailedWidget *>();
+        const auto shown = std::ranges::find_if(pages, &QWidget::isVisible);
+        ASSERT_NE(shown, pages.end());
+        EXPECT_EQ((*shown)->text(), row.text);
+        EXPECT_EQ(server.count(TagsPath), &row - rows + 1) << "showing the bar does not ask again";
+    }
 }
 
 TEST_F(Styles, TheQuickBarsMoreLinkClosesItsDropDown)

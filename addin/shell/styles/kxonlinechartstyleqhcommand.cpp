@@ -70,9 +70,8 @@ QWidget *KxOnlineChartStyleQhCommand::createExtendedWidget(QWidget *parent)
     connect(local, &KGalleryCommand::sigIndexCliked, this, &KxOnlineChartStyleQhCommand::onApplyDefaultItem,
             Qt::UniqueConnection);
 
-    // update() may have fetched a list already: for another chart, of another length, and with an outcome that a new
-    // view would never hear of. Showing the widget fetches its own.
-    model()->clear();
+    // The list outlives the bar's widgets: update() and chartChanged() renew it for another document or chart, and
+    // showing the widget fetches only a list that is not there yet.
     setExtendedWidget(new KxOnlineChartStyleQhWidget(model(), parent, local->dataSource()));
     return extendedWidget();
 }

@@ -92,6 +92,10 @@ KTilboOnlineGalleryView *KxOnlineChartStyleWidget::createGallery(const QString &
 {
     auto *view = new KTilboOnlineGalleryView(skeletonName, m_model, this);
     view->setMaxViewNum(count);
+    // The model keeps its list from one widget to the next, and a view hears only of the changes after it was made.
+    // Brought up to date before the reporters are in place: this visit has shown nothing yet.
+    if (m_model->state() != KTilboOnlineGalleryModel::LoadState::Loading)
+        view->onStateChanged(m_model->state());
     installStyleListReporters(view, count);
     m_model->setProperty(KxOnlineChartStyleModel::RequestItemNumProperty, count);
     return view;

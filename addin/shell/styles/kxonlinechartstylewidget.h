@@ -37,7 +37,8 @@ protected:
         int rightMargin;
     };
     QWidget *createHeader(const Header &header, const std::function<void()> &onLinkClicked);
-    /// A gallery of @p count styles, which is what the model asks the store for from now on.
+    /// A gallery of @p count styles, which is what the model asks the store for from now on. It opens on the page of
+    /// the model's present state.
     KTilboOnlineGalleryView *createGallery(const QString &skeletonName, int count);
 
 private:
