@@ -150,6 +150,7 @@ IKView *MainWindow::getActiveCoreView() const
 
 bool MainWindow::showTaskPane(const QString &id, const QVariantMap &params)
 {
+    m_lastPaneRequest = {id, params};
     if (!QStringList{TaskPane::Id, "TpTilboChartProcess", "TpTilboStore"}.contains(id))
         return false;
     m_taskPane->open(params);

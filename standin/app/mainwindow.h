@@ -4,6 +4,7 @@
 #include "standin/app/windowcommands.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
 class KCommand;
 class KLiteLabel;
@@ -47,6 +48,14 @@ public:
     /// The one pane answers to the ids of the chart pane, the chart process pane and the store pane.
     bool showTaskPane(const QString &id, const QVariantMap &params) override;
 
+    struct PaneRequest
+    {
+        QString id;
+        QVariantMap params;
+    };
+    /// What showTaskPane() was last asked for, whether the pane answers to that id or not.
+    const PaneRequest &lastPaneRequest() const { return m_lastPaneRequest; }
+
 protected:
     bool event(QEvent *event) override;
     /// Asks about unsaved changes first. Quitting the application does not come this way.
@@ -68,6 +77,7 @@ private:
     TaskPane *m_taskPane;
     KLiteLabel *m_status = nullptr;
     QPointer<InsertChartDialog> m_insertChartDialog;
+    PaneRequest m_lastPaneRequest;
     bool m_discardChanges = false;
 };
 

@@ -1,3 +1,4 @@
+#include "dizaver/kliteclickablelabel.h"
 #include "dizaver/klitetoastwidget.h"
 #include "hullkit/kgalleryabstractmodel.h"
 #include "hullkit/kgallerymodelabstractitem.h"
@@ -54,6 +55,8 @@ struct Place
     /// The style tried again after a failed download. The quick bar keeps its list, and with it the style that
     /// failed, which takes no second click; the ribbon's drop-down fetches a new list each time.
     int retried;
+    /// Where the store's chart pane opens from "More".
+    const char *firstEntry;
 };
 
 class ChartStyles : public testing::TestWithParam<Place>
@@ -97,6 +100,24 @@ TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
     EXPECT_EQ(document.content(), before);
 }
 
+TEST_P(ChartStyles, MoreOpensTheStoresChartPaneWhereTheDropDownIs)
+{
+    TestHost host({.app = GetParam().app, .user = "ann", .store = true});
+    ASSERT_TRUE(openOnlineStyles(host, GetParam().button));
+    const QList<KLiteClickableLabel *> links = QApplication::activePopupWidget()->findChildren<KLiteClickableLabel *>();
+    const auto more = std::ranges::find(links, QString("More"), &KLiteClickableLabel::text);
+    ASSERT_NE(more, links.end());
+    clickPointer(*more, (*more)->rect().center());
+
+    EXPECT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+    const standin::MainWindow::PaneRequest &pane = host.window()->lastPaneRequest();
+    EXPECT_EQ(pane.id, "TpTilboChartProcess");
+    const QString entry = GetParam().firstEntry;
+    EXPECT_EQ(pane.params["first_entry"], entry);
+    EXPECT_EQ(pane.params["second_entry"], entry + "_chart");
+    EXPECT_TRUE(host.window()->findChild<QWidget *>("taskPane")->isVisible());
+}
+
 TEST(QuickBarStyles, OpeningTwiceOnOneChartAsksTheStoreOnce)
 {
     TestServer server;
@@ -112,7 +133,7 @@ TEST(QuickBarStyles, OpeningTwiceOnOneChartAsksTheStoreOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ChartStyles,
-                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page", 0},
-                                         Place{"orv", QuickBarButton, "chart_basicfloat_page", 1},
-                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page", 1}),
+                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page", 0, "restab"},
+                                         Place{"orv", QuickBarButton, "chart_basicfloat_page", 1, "basic_float"},
+                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page", 1, "basic_float"}),
                          [](const auto &info) { return std::string(info.param.app); });

@@ -64,6 +64,10 @@ TEST(GalleryLoading, ScrollingLoadsPageAfterPageAndRetriesOneThatFails)
     EXPECT_EQ(rig.server.count(listPath), requests);
     followLink(more);
     EXPECT_TRUE(rig.waitForClose());
+    const standin::MainWindow::PaneRequest &pane = rig.host.window()->lastPaneRequest();
+    EXPECT_EQ(pane.id, "TpTilboStore");
+    EXPECT_EQ(pane.params,
+              (QVariantMap{{"entry", "insertchart_recommend_more"}, {"action", "task-search:chart:Clustered Column"}}));
 }
 
 TEST(GalleryLoading, RecoversFromEveryKindOfFailure)
