@@ -106,6 +106,8 @@ KCommand *KxOnlineChartStyleCommand::clone(QObject *host, QObject *parent)
 
 QWidget *KxOnlineChartStyleCommand::createExtendedWidget(QWidget *parent)
 {
+    // Without a position of its own the model asks the store nothing, and stays loading.
+    m_model->fetchItems();
     m_extendedWidget = KxGalleryCommand::createExtendedWidget(parent);
     return m_extendedWidget;
 }
