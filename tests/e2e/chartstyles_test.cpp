@@ -52,9 +52,6 @@ struct Place
     const char *app;
     const char *button;
     const char *pageName;
-    /// The style tried again after a failed download. The quick bar keeps its list, and with it the style that
-    /// failed, which takes no second click; the ribbon's drop-down fetches a new list each time.
-    int retried;
     /// Where the store's chart pane opens from "More".
     const char *firstEntry;
 };
@@ -86,10 +83,11 @@ TEST_P(ChartStyles, AFailedDownloadIsExplainedAndTheNextTryRestylesTheChart)
     })) << "the toast outlasts the drop-down";
     EXPECT_EQ(document.content(), before);
 
+    // The same style again: the quick bar keeps its list, and a style whose download failed takes the next click.
     server.unscript("/download/*");
-    view = openOnlineStyles(host, GetParam().button, GetParam().retried);
+    view = openOnlineStyles(host, GetParam().button);
     ASSERT_TRUE(view);
-    clickStyle(view, GetParam().retried);
+    clickStyle(view, 0);
     ASSERT_TRUE(popupCloses());
     EXPECT_FALSE(document.selectedShape()->onlineStylePath.isEmpty());
     const TestHost::Event use = host.events("tilbo_beautify_click").last();
@@ -133,7 +131,7 @@ TEST(QuickBarStyles, OpeningTwiceOnOneChartAsksTheStoreOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ChartStyles,
-                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page", 0, "restab"},
-                                         Place{"orv", QuickBarButton, "chart_basicfloat_page", 1, "basic_float"},
-                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page", 1, "basic_float"}),
+                         testing::Values(Place{"qel", RibbonButton, "chart_dropdown_page", "restab"},
+                                         Place{"orv", QuickBarButton, "chart_basicfloat_page", "basic_float"},
+                                         Place{"vyx", QuickBarButton, "chart_basicfloat_page", "basic_float"}),
                          [](const auto &info) { return std::string(info.param.app); });

@@ -432,13 +432,14 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     create<KxOnlineChartStyleQhCommand>();
     command->update();
     ASSERT_TRUE(waitUntil([&] { return server.count(ListPath) == 1; }));
-    EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 15);
+    EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 4) << "as many as the bar shows";
 
     open();
     EXPECT_FALSE(view->isVisible()) << "the list is still on its way";
     server.release();
     ASSERT_TRUE(stylesAreClickable());
     EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.resource_list.resource"), 4);
 
     const QPointer first = model->element(0);
     popup.hide();

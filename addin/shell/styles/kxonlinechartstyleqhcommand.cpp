@@ -20,6 +20,8 @@ KxOnlineChartStyleQhCommand::KxOnlineChartStyleQhCommand(KxMainWindow *mainWindo
     : KxOnlineChartStyleCommand(mainWindow, parent)
 {
     model()->setProperty(KxOnlineChartStyleModel::PositionProperty, "OVER_RECOM_CHART_FLOAT");
+    // update() may fetch the list before the bar is built, and the bar shows only this many.
+    model()->setProperty(KxOnlineChartStyleModel::RequestItemNumProperty, KxOnlineChartStyleQhWidget::StyleCount);
 }
 
 void KxOnlineChartStyleQhCommand::update()

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int StyleCount = 4;
-
 QWidget *createSeparatorRow()
 {
     auto *row = new QWidget;

@@ -9,6 +9,9 @@ class KxOnlineChartStyleQhWidget : public KxOnlineChartStyleWidget
     Q_OBJECT
 
 public:
+    /// How many online styles the bar shows, and so asks the store for.
+    static constexpr int StyleCount = 4;
+
     KxOnlineChartStyleQhWidget(KxOnlineChartStyleModel *model, QWidget *parent, KGalleryAbstractModel *hostModel);
 
 public slots:
