@@ -1,4 +1,5 @@
 #include "dizaver/klitetoastwidget.h"
+#include "services/state/kxonlinechartstylecontroll.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/insertchart.h"
@@ -112,6 +113,21 @@ TEST_F(DialogPage, ThePreviewTakesItsTitleFromTagsAndRelaysItsButtons)
     clickNamed(preview(), "next@operate");
     EXPECT_EQ(page.nextJson("onPreviewNext"), item);
 
+    // Without a category the chart's own name titles it; the star shows what the page says and is passed on.
+    item.remove("category_names");
+    item.insert({{"hasPrev", true}, {"hasCollect", true}, {"isCollected", true}});
+    for (const char *function : {"onPreviewPrev", "onPreviewCollect"})
+        page.listen(function);
+    page.call("showPreview", item);
+    EXPECT_THAT(previewTexts(), Contains("Chart · Seven"));
+    clickNamed(preview(), "previous@operate");
+    EXPECT_EQ(page.nextJson("onPreviewPrev"), item);
+    const auto *star = preview()->findChild<QAbstractButton *>("collect@operate");
+    EXPECT_TRUE(star->isVisible());
+    EXPECT_EQ(star->text(), "Favourited");
+    clickNamed(preview(), "collect@operate");
+    EXPECT_EQ(page.nextJson("onPreviewCollect"), item);
+
     page.listen("notifyDisplay");
     page.call("hidePreview");
     EXPECT_EQ(page.nextJson("onPreviewHide"), item);
@@ -147,6 +163,8 @@ TEST_F(DialogPage, RefusesIncompleteCallsAndShowsToasts)
     EXPECT_EQ(toast->messageType(), KLiteToastWidget::MessageType::Warning);
     toast->findChild<QAbstractButton *>()->click();
     EXPECT_EQ(page.nextText("onLink"), "");
+    page.call("showToast", {{"text", "t"}, {"linkText", "l"}, {"linkAction", "onLink"}, {"messageType", "info"}});
+    EXPECT_EQ(dialog->findChildren<KLiteToastWidget *>().last()->messageType(), KLiteToastWidget::MessageType::Info);
 }
 
 TEST_F(DialogPage, TellsThePageAboutTheDialog)
@@ -158,6 +176,13 @@ TEST_F(DialogPage, TellsThePageAboutTheDialog)
     page.call("setUseDocTheme", {{"value", true}});
     EXPECT_TRUE(result("getUseDocTheme")["value"].toBool());
     EXPECT_TRUE(dialog->findChild<QAbstractButton *>("user_apply_theme")->isChecked());
+    page.call("setUseDocTheme", {{"value", false}});
+    EXPECT_FALSE(result("getUseDocTheme")["value"].toBool());
+    EXPECT_FALSE(dialog->findChild<QAbstractButton *>("user_apply_theme")->isChecked());
+
+    delete dialog->findChild<QWidget *>("GlobalNavigation");
+    EXPECT_EQ(page.call("getCategoryTitle"),
+              (QVariantMap{{"callstatus", "error"}, {"errormsg", "no specified navigation."}}));
 
     const auto itemSize = [this](int width, int space) {
         const QVariantMap size = result("calcItemSize", {{"width", width}, {"space", space}});
@@ -171,6 +196,10 @@ TEST_F(DialogPage, TellsThePageAboutTheDialog)
     EXPECT_FALSE(itemSize(INT_MIN, INT_MAX).isValid());
     dialog->resize(1476, 700);
     EXPECT_EQ(itemSize(1240, 10), QSize(302, 169));
+
+    KxOnlineChartStyleControll::instance()->toggleViewOption();
+    EXPECT_EQ(result("getViewColumn"), (QVariantMap{{"value", 3}, {"isDefault", false}}));
+    EXPECT_EQ(itemSize(1240, 10), QSize(406, 227));
 }
 
 } // namespace
