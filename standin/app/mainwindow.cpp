@@ -81,6 +81,8 @@ MainWindow::~MainWindow()
     // Its drop-downs lie inside the view, which they may ask for.
     delete m_quickHelp;
     delete centralWidget();
+    // Panes and whatever else the add-in put into the window hear that they are hidden as they go.
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     qDeleteAll(QObjectList(m_commands->children()));
 }
 

@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -217,11 +218,13 @@ TEST_F(Styles, TheDropDownAsksForNineStylesOfTheChartsTagsAndReportsTheVisit)
 
     auto *area = widget->findChild<QScrollArea *>();
     EXPECT_EQ(area->height(), 137);
+    EXPECT_EQ(widget->layout()->contentsMargins().right(), 0) << "the scroll bar takes the margin's place";
     EXPECT_LT(view->element(2)->geometry().right(), area->viewport()->width()) << "three columns are on show";
 
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.0.0[page]"), 1);
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.default_resource_list.resource"), 6);
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.resource_list.resource"), 9);
+    EXPECT_EQ(host.events("tilbo_beautify_display").last().fields["recommend_id"], firstId);
     hostStyles.clickIndex(3);
     EXPECT_EQ(eventCount("tilbo_beautify_click", "dropdown_page.default_resource_list.resource[resource](3)"), 1);
 
@@ -232,6 +235,7 @@ TEST_F(Styles, TheDropDownAsksForNineStylesOfTheChartsTagsAndReportsTheVisit)
     EXPECT_EQ(model->count(), 9);
     EXPECT_NE(widget->property("chartRecommendId"), firstId);
     EXPECT_EQ(widget->findChild<QScrollArea *>()->height(), 258);
+    EXPECT_GT(widget->layout()->contentsMargins().right(), 0);
 
     auto *more = widget->findChild<KLiteClickableLabel *>();
     clickPointer(more, more->rect().center());
@@ -249,6 +253,10 @@ TEST_F(Styles, HoveringPreviewsAndLeavesTheChartAlone)
         std::ranges::find_if(children, [](QWidget *w) { return dynamic_cast<KTilboPreviewWindow *>(w); });
     ASSERT_NE(preview, children.end());
     EXPECT_TRUE((*preview)->isVisible());
+    QStringList texts;
+    for (const QLabel *label : (*preview)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_THAT(texts, testing::Contains(model->styleItem(1)->recommendInfo().name));
     EXPECT_EQ(chart(), before);
 
     movePointer(widget, {2, 2});
@@ -257,12 +265,21 @@ TEST_F(Styles, HoveringPreviewsAndLeavesTheChartAlone)
 
 TEST_F(Styles, AClickRestylesTheChartInOneUndoStep)
 {
+    // A chart that wore a template's own colours wears the document's once restyled.
+    document.editShape(chartId, [](standin::Shape &shape) { shape.overridesTheme = true; });
+    const int earlierSteps = document.undoStack().count();
     openDropDown();
     const standin::Shape before = chart();
+    server.script(DownloadPath, Reply::forward().held());
     click(1);
     click(1);
+    ASSERT_TRUE(waitUntil([&] { return server.count(DownloadPath) == 1; }));
+    server.release();
+    server.unscript(DownloadPath);
     ASSERT_TRUE(stepsReach(2));
     EXPECT_THAT(steps(), ElementsAre("download", "use"));
+    EXPECT_EQ(host.events("tilbo_beautify_click").last().fields["recommend_id"],
+              widget->property("chartRecommendId").toString());
     EXPECT_EQ(server.count(DownloadPath), 1);
     EXPECT_EQ(popup.closeRequests, 1);
 
@@ -270,18 +287,24 @@ TEST_F(Styles, AClickRestylesTheChartInOneUndoStep)
     EXPECT_NE(chart().chart->look, before.chart->look);
     EXPECT_EQ(chart().chart->style, before.chart->style);
     EXPECT_EQ(chart().onlineStylePath, record.localPath);
+    EXPECT_FALSE(chart().overridesTheme);
     EXPECT_THAT(document.usedResources()[8], ElementsAre(record.id));
     command->update();
     EXPECT_EQ(model->currentIndex(), 1);
     click(1);
     EXPECT_FALSE(model->styleItem(1)->isLoading()) << "the chart has this style already";
 
-    ASSERT_EQ(document.undoStack().count(), 1);
-    EXPECT_EQ(document.undoStack().text(0), "Change Chart Style");
+    ASSERT_EQ(document.undoStack().count(), earlierSteps + 1);
+    EXPECT_EQ(document.undoStack().text(earlierSteps), "Change Chart Style");
     document.undo();
     EXPECT_EQ(chart(), before);
     command->update();
     EXPECT_EQ(model->currentIndex(), -1);
+    document.redo();
+    command->update();
+    EXPECT_EQ(model->currentIndex(), 1) << "the chart's own style is marked again";
+    document.undo();
+    command->update();
 
     click(1);
     EXPECT_TRUE(waitUntil([&] { return chart().onlineStylePath == record.localPath; }));
@@ -401,6 +424,25 @@ TEST_F(Styles, AFailedListCanBeRetriedAndAChartWithoutTagsHasNone)
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.resource_list.resource"), 0);
 }
 
+TEST_F(Styles, ARetriedListKeepsItsRecommendId)
+{
+    server.script(ListPath, Reply::status(500));
+    create<KxOnlineChartStyleExtendCommand>();
+    open();
+    ASSERT_TRUE(reaches(LoadState::Failed));
+    drainEvents();
+
+    server.unscript(ListPath);
+    for (auto *retry : widget->findChildren<QAbstractButton *>("retry")) {
+        if (retry->isVisible())
+            clickPointer(retry, retry->rect().center());
+    }
+    ASSERT_TRUE(reaches(LoadState::Loaded));
+    const QList<TestServer::Request> lists = server.requests(ListPath);
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists[1].json()["recommend_id"], lists[0].json()["recommend_id"]);
+}
+
 TEST_F(Styles, AStalledListEndsOnTheTimeoutPage)
 {
     standin::Environment::setSetting("common/minimumTimeout", 0);
@@ -433,6 +475,7 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     command->update();
     ASSERT_TRUE(waitUntil([&] { return server.count(ListPath) == 1; }));
     EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 4) << "as many as the bar shows";
+    EXPECT_EQ(server.requests(ListPath).last().json()["position"], "OVER_RECOM_CHART_FLOAT");
 
     open();
     EXPECT_FALSE(view->isVisible()) << "the list is still on its way";
@@ -440,6 +483,8 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     ASSERT_TRUE(stylesAreClickable());
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.resource_list.resource"), 4);
+    EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.default_resource_list.resource"), 4)
+        << "of the host's six styles, the four on show";
 
     const QPointer first = model->element(0);
     popup.hide();
@@ -458,6 +503,8 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
     EXPECT_NE(widget->property("track_id"), firstVisit);
 
     host.clearEvents();
+    hostStyles.clickIndex(3);
+    EXPECT_EQ(eventCount("tilbo_beautify_click", "basicfloat_page.default_resource_list.resource[resource](3)"), 1);
     emit bar.sigClickedCheckMore();
     EXPECT_EQ(eventCount("tilbo_beautify_display", "basicfloat_page.default_resource_list.resource"), 2);
 }

@@ -6,6 +6,7 @@
 #include "support/testhost.h"
 #include "support/wait.h"
 #include "support/webpage.h"
+#include "web/jsapi/kctwebviewjsapibase.h"
 #include "web/views/kxonlinechartdialogview.h"
 
 #include <QAbstractButton>
@@ -180,6 +181,12 @@ TEST_F(DialogPage, TellsThePageAboutTheDialog)
     EXPECT_FALSE(result("getUseDocTheme")["value"].toBool());
     EXPECT_FALSE(dialog->findChild<QAbstractButton *>("user_apply_theme")->isChecked());
 
+    // The spreadsheet's pages insert from the cells, which a text box is not.
+    auto *api = qobject_cast<KCTWebViewJsApiBase *>(view("plotbay_recent")->getJsApi());
+    EXPECT_TRUE(api->isDataSourceValid());
+    host.document().selectShapes({host.document().insertShape({})});
+    EXPECT_FALSE(api->isDataSourceValid());
+
     delete dialog->findChild<QWidget *>("GlobalNavigation");
     EXPECT_EQ(page.call("getCategoryTitle"),
               (QVariantMap{{"callstatus", "error"}, {"errormsg", "no specified navigation."}}));
@@ -194,7 +201,10 @@ TEST_F(DialogPage, TellsThePageAboutTheDialog)
     EXPECT_EQ(itemSize(1000, -175), QSize());
     EXPECT_EQ(itemSize(1000, INT_MIN), QSize());
     EXPECT_FALSE(itemSize(INT_MIN, INT_MAX).isValid());
+    dialog->resize(1475, 700);
+    EXPECT_EQ(itemSize(1000, 10), QSize(242, 135));
     dialog->resize(1476, 700);
+    EXPECT_EQ(itemSize(1000, 10), QSize(326, 182)) << "a wide dialog has larger items";
     EXPECT_EQ(itemSize(1240, 10), QSize(302, 169));
 
     KxOnlineChartStyleControll::instance()->toggleViewOption();

@@ -3,6 +3,7 @@
 #include "hullkit/kquickhelpbutton.h"
 #include "hullkit/kxapplication.h"
 #include "hullkit/kxonlinewidget.h"
+#include "services/commands/kxonlinechartgallerycommand.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "standin/charts/charttype.h"
 #include "standin/host/document/document.h"
@@ -13,6 +14,7 @@
 #include "web/views/featurepane/kxtptilbofeaturechartcommand.h"
 #include "web/views/featurepane/kxtptilbofeaturechartview.h"
 #include "web/views/featurepane/kxtptilbofeaturegalleryview.h"
+#include "web/views/quickhelp/kxonlinewebchartqhview.h"
 #include "web/views/quicktype/plotbaytypequickdialog.h"
 
 #include <QStackedLayout>
@@ -38,7 +40,7 @@ constexpr char RecordingPage[] = R"(<script>
 class Panes : public testing::Test
 {
 protected:
-    void start(QVariantMap settings = {})
+    void start(QVariantMap settings = {}, const QString &app = "qel")
     {
         TestServer::Reply page = TestServer::Reply::ok(RecordingPage);
         page.headers["Content-Type"] = "text/html";
@@ -47,7 +49,7 @@ protected:
         for (const char *key : {"testFeatureTaskPanel", "testFeatureWebChartTaskPanel", "testFeatureDychartTaskPanel",
                                 "testOnlineChartRecommend_QB", "testDychartQuickHelp", "testOnlineChartQelQuick"})
             settings[QString("common/") + key] = server.url("/page/") + key;
-        host.emplace(TestHost::Setup{.settings = settings});
+        host.emplace(TestHost::Setup{.app = app, .settings = settings});
     }
 
     int insert(Kind kind, const QString &type = "clustered-column")
@@ -109,6 +111,10 @@ TEST_F(FeaturePane, FollowsTheSelectionAndTellsOnlyOfChanges)
 
     pane->show();
     EXPECT_THAT(calls(), ElementsAre("notifyChartUpdate{}", "notifyShowEvent{}"));
+    EXPECT_EQ(pane->currentPage()->property("livepreview_track_id"), "taskbar");
+    pane->hide();
+    pane->show();
+    EXPECT_THAT(calls(), ElementsAre("notifyHideEvent{}", "notifyShowEvent{}")) << "the page is loaded once";
     host->document().editShape(chart, [](standin::Shape &shape) { shape.chart->title = "Renamed"; });
     waitForIdle();
     waitForIdle();
@@ -116,12 +122,14 @@ TEST_F(FeaturePane, FollowsTheSelectionAndTellsOnlyOfChanges)
     EXPECT_THAT(calls(), ElementsAre("notifyChartUpdate{}", "onChartTypeChanged{}"));
     EXPECT_EQ(liveJsApiList().size(), 1);
 
-    const std::pair<Kind, const char *> pages[] = {{Kind::Map, "plotbay_feature_dymapchart"},
-                                                   {Kind::Dynamic, "plotbay_feature_dychart"},
-                                                   {Kind::Web, "plotbay_feature_webchart"}};
-    for (const auto &[kind, name] : pages) {
+    const std::tuple<Kind, const char *, const char *> pages[] = {
+        {Kind::Map, "plotbay_feature_dymapchart", "dschart_type=map&entrance=toolbar&upperEntrySource=taskbar_default"},
+        {Kind::Dynamic, "plotbay_feature_dychart", "entrance=toolbar&upperEntrySource=taskbar_default"},
+        {Kind::Web, "plotbay_feature_webchart", ""}};
+    for (const auto &[kind, name, query] : pages) {
         insert(kind);
         EXPECT_EQ(pane->currentPage()->name(), name);
+        EXPECT_EQ(QUrl(pane->currentPage()->url()).query(), query) << name;
         EXPECT_THAT(calls(), IsEmpty()) << name;
     }
 
@@ -147,6 +155,8 @@ TEST_F(FeaturePane, RelaysTheActionThatOpenedIt)
     auto *batchOwner = qobject_cast<KCTChartWebViewJsApiBase *>(pane->currentPage()->getJsApi());
     EXPECT_EQ(batchOwner->contextInfo("NOX")["second_entry"], "restab_webchart");
     EXPECT_EQ(batchOwner->contextInfo("other"), QVariantMap());
+    command->onOpenTpbyAction({{"second_entry", "restab_webchart"}});
+    EXPECT_THAT(calls(), ElementsAre(R"(NOX_Changed{"second_entry":"restab_webchart"})")) << "already the web chart's";
 
     // The map page is still loading when the action comes.
     insert(Kind::Map);
@@ -196,7 +206,24 @@ TEST_F(QuickHelp, MapsGetNoneAndTheButtonIsReportedOnce)
         EXPECT_EQ(dynamic->isEnabled(), kind == Kind::Dynamic);
     }
 
+    // The ordinary bar asks the host only; the web chart's bar asks the common rule and then the chart.
     KCommand *ordinary = create("KxOnlineChartQhbCommand");
+    KCommand *web = create("KxOnlineWebchartQhCommand");
+    insert(Kind::Web);
+    const std::tuple<standin::Document::Mode, bool, bool> modes[] = {
+        {{}, true, true}, {{.readOnly = true}, false, false}, {{.coEdited = true}, true, false}};
+    for (const auto &[mode, ordinaryEnabled, webEnabled] : modes) {
+        host->document().setMode(mode);
+        ordinary->update();
+        web->update();
+        EXPECT_EQ(ordinary->isEnabled(), ordinaryEnabled) << mode.readOnly << mode.coEdited;
+        EXPECT_EQ(web->isEnabled(), webEnabled) << mode.readOnly << mode.coEdited;
+    }
+    host->document().setMode({});
+
+    host->document().selectCells({40, 40, 3, 3});
+    EXPECT_FALSE(qobject_cast<KxOnlineChartGalleryCommand *>(create("KxQelOnlineChartQhbCommand"))->isDataSourceValid())
+        << "the spreadsheet's bar needs cells with data";
     KQuickHelpButton button;
     ordinary->syncCommandInfo(&button);
     ordinary->syncCommandInfo(&button);
@@ -205,6 +232,31 @@ TEST_F(QuickHelp, MapsGetNoneAndTheButtonIsReportedOnce)
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(host->events().size(), 2);
 }
+
+/// Outside the spreadsheet a chart brings its own data, so the pages that insert need no cells.
+class PanesInText : public Panes, public testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(PanesInText, InsertWithoutAskingForCells)
+{
+    start({}, GetParam());
+    EXPECT_TRUE(qobject_cast<KxOnlineChartGalleryCommand *>(create("PlotbayTypeQuickCommand"))->isDataSourceValid());
+    auto *pane = qobject_cast<KxTpTilboFeatureChartView *>(
+        create("KxTpTilboFeatureChartCommand")->requestWidget(host->window(), KCommand::ExtendedWidget));
+    pane->show();
+    calls(pane->currentPage());
+    auto *paneApi = qobject_cast<KCTWebViewJsApiBase *>(pane->currentPage()->getJsApi());
+    ASSERT_TRUE(paneApi) << pane->currentPage()->name().toStdString();
+    EXPECT_TRUE(paneApi->isDataSourceValid());
+
+    // Only the word processor's web chart bar lets the host's bar stop filtering while it shows.
+    KPopupWidget popup(host->window());
+    QWidget *bar = create("KxOnlineWebchartQhCommand")->requestWidget(&popup, KCommand::ExtendedWidget);
+    EXPECT_EQ(qobject_cast<KxOnlineWebChartQhView *>(bar) != nullptr, QString(GetParam()) == "orv");
+}
+
+INSTANTIATE_TEST_SUITE_P(Apps, PanesInText, testing::Values("orv", "vyx"));
 
 class QuickDropDown : public Panes
 {
@@ -254,6 +306,10 @@ TEST_F(QuickDropDown, KeepsOnePageBetweenOpeningsUntilMemoryIsLow)
     EXPECT_THAT(calls(page).filter(R"(onOrvPushUIEvent{"action":"notifyChange","param":{"charttype":"Line")"),
                 testing::SizeIs(1));
     EXPECT_EQ(server.count("/page*"), 1);
+    EXPECT_EQ(page->property("livepreview_track_id"), "charttypeicon");
+    host->document().selectShapes({host->document().insertShape({})});
+    EXPECT_FALSE(qobject_cast<KCTWebViewJsApiBase *>(page->getJsApi())->isDataSourceValid())
+        << "in the spreadsheet the page inserts from the cells";
 
     page->setDropMenuHeight(false);
     EXPECT_EQ(popup->size(), QSize(444, 282).grownBy(popup->totalMargins()));
