@@ -241,9 +241,11 @@ class PanesInText : public Panes, public testing::WithParamInterface<const char 
 TEST_P(PanesInText, InsertWithoutAskingForCells)
 {
     start({}, GetParam());
-    EXPECT_TRUE(qobject_cast<KxOnlineChartGalleryCommand *>(create("PlotbayTypeQuickCommand"))->isDataSourceValid());
     auto *pane = qobject_cast<KxTpTilboFeatureChartView *>(
         create("KxTpTilboFeatureChartCommand")->requestWidget(host->window(), KCommand::ExtendedWidget));
+    // With a text box selected, not even the spreadsheet's chart check would pass.
+    select(host->document().insertShape({}));
+    EXPECT_TRUE(qobject_cast<KxOnlineChartGalleryCommand *>(create("PlotbayTypeQuickCommand"))->isDataSourceValid());
     pane->show();
     calls(pane->currentPage());
     auto *paneApi = qobject_cast<KCTWebViewJsApiBase *>(pane->currentPage()->getJsApi());
