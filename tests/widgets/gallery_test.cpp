@@ -157,6 +157,8 @@ TEST(ResizeableGallery, FitsItemsToTheWidth)
     view.resize(804, 400);
     EXPECT_EQ(view.columnCount(), 3) << "the fit follows the width";
     EXPECT_EQ(view.itemSize(), QSize(260, 195));
+    view.setMaxColumns(4);
+    EXPECT_EQ(view.element(4)->geometry(), QRect(0, 144 + 12, 192, 144)) << "the cells follow a new floor";
 }
 
 TEST(OnlineGallery, ShowsThePageOfEachStateAndRetries)
