@@ -14,6 +14,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,7 +188,7 @@ TEST(StackedLayout, IsAsLargeAsItsCurrentPage)
     EXPECT_EQ(layout->minimumSize(), QSize(0, 0));
 
     auto *page = new Page;
-    auto *large = new QWidget;
+    auto *large = new QLabel("a page that asks for far more room than the current one");
     large->setFixedSize(500, 500);
     layout->addWidget(page);
     layout->addWidget(large);
