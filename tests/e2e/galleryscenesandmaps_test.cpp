@@ -4,6 +4,7 @@
 #include "standin/host/document/document.h"
 #include "support/webpage.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QJsonArray>
 #include <QTest>
@@ -42,6 +43,8 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     ASSERT_TRUE(gallery.waitForNotice({}));
     rig.settle();
     ASSERT_EQ(gallery.ids().size(), pageSize);
+    // A scene's list does not say where it ends, so no line under it may claim that this is all.
+    EXPECT_EQ(gallery.page()->findChild<QWidget *>("view_more")->height(), 0);
 
     const QString first = gallery.ids().first();
     QHash<QString, QString> listShown;
@@ -82,6 +85,10 @@ TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
 
     rig.chooseFilter("Free");
     EXPECT_TRUE(gallery.waitForNotice("No templates here yet"));
+    // The filters wear the theme's look for the items of a radio group, with more room beside their texts.
+    for (const QAbstractButton *choice :
+         rig.dialog->findChild<QWidget *>("screen_paymenttype")->findChildren<QAbstractButton *>())
+        EXPECT_EQ(choice->sizeHint().width(), choice->fontMetrics().horizontalAdvance(choice->text()) + 2 * 12);
 
     const int requests = rig.server.count(listPath);
     clickNamed(rig.dialog, "sliderOperationNavBtn#dschart_world");
