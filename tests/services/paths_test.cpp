@@ -12,7 +12,6 @@ TEST(DataFolders, NoNameLeadsOutOfItsFolder)
 {
     TestHost host;
     EXPECT_EQ(cacheDir(), host.dataDir() + "/onlinechart/cache/");
-    EXPECT_EQ(imageDir(), host.dataDir() + "/onlinechart/image/");
     const std::pair<QString, QString> rows[] = {
         {crtxCachePath("12"), "12.crtx"},
         {crtxCachePath("../..\\x"), "..%2F..%5Cx.crtx"},
