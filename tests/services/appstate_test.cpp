@@ -79,6 +79,9 @@ TEST(AppState, OffersDynamicChartsOnlyInASlidesNormalView)
 {
     TestHost host({.app = "vyx"});
     State *state = State::instance();
+    // Slides have no sheets, so the chart's key names only the document and the shape.
+    const int chart = host.document().selectedShape()->id;
+    EXPECT_TRUE(documentKey(host.window()).contains(QRegExp(QString("^\\d+_%1$").arg(chart))));
     EXPECT_TRUE(state->isDsOpen(false));
     host.document().setMode({.view = Document::View::SlideSorter});
     EXPECT_TRUE(state->isDsOpen(true));
@@ -115,6 +118,8 @@ TEST(AppState, StartsTheLoginForAStranger)
     TestHost host;
     EXPECT_FALSE(State::instance()->ensureUserLogin());
     EXPECT_TRUE(host.window()->findChild<QDialog *>("signInDialog"));
+    EXPECT_TRUE(host.log().contains(
+        R"(sign-in asked for by {"from":"tilbochart","loginSrc":"tilbo_qel_chart19","qrcode":"tilbo"})"));
     host.account()->signIn("ann");
     EXPECT_TRUE(State::instance()->ensureUserLogin());
 }
