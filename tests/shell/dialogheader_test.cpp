@@ -3,6 +3,7 @@
 #include "services/paths/pageaddresses.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "shell/gallery/gallerytoolbar.h"
+#include "standin/app/mainwindow.h"
 #include "support/fakebrowser.h"
 #include "support/insertchart.h"
 #include "support/pointer.h"
@@ -52,6 +53,8 @@ TEST(DialogHeader, ItsButtonsCloseTheDialogAndOpenFeedbackOrTheTaskPane)
     dialog = openInsertChart(host);
     clickHeaderButton(dialog, "Open in Task Pane");
     EXPECT_TRUE(waitUntil([&] { return !dialog && pane->isVisible(); }));
+    EXPECT_EQ(host.window()->lastPaneRequest().params,
+              (QVariantMap{{"entry", "insertchart_goto_taskpane"}, {"action", "task-chart"}}));
 }
 
 TEST(DialogHeader, IsLeftToTheHostWhenItsSwitchIsOff)
@@ -117,6 +120,9 @@ TEST(GalleryToolbar, TheThemeBoxesFollowEachOtherAndOnlyTheToolbarsIsRenamed)
 
     clickNamed(dialog, "apply_theme");
     EXPECT_FALSE(state->isUseDocTheme());
+    ASSERT_FALSE(host.events("tilbo_chart_click").isEmpty());
+    EXPECT_EQ(host.events("tilbo_chart_click").last().fields["nox"],
+              "tilbo_chart.chartwins_classpage.category.is_doctype[button]");
     EXPECT_FALSE(userBox->isChecked());
     EXPECT_EQ(toolbarBox->objectName(), "un_apply_theme");
 
