@@ -9,6 +9,7 @@
 #include "support/pointer.h"
 #include "support/testhost.h"
 #include "support/webpage.h"
+#include "widgets/controls/kxliteradiogroup.h"
 #include "widgets/web/ktilbopopupwebbase.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ TEST(DialogHeader, IsLeftToTheHostWhenItsSwitchIsOff)
     drainEvents();
     EXPECT_EQ(headerTail(dialog, 2), (QStringList{"KLiteLabel", "KLiteButton"}));
     EXPECT_TRUE(dialog->findChild<QWidget *>("operationHeader")->isVisible());
+    EXPECT_EQ(dialog->findChild<QWidget *>("operationHeader")->property("appId"), "plotbay");
     EXPECT_FALSE(dialog->findChild<QWidget *>("learningwidget")->isVisible());
     EXPECT_FALSE(dialog->findChild<QWidget *>("login"));
     EXPECT_TRUE(dialog->findChild<QWidget *>("user_apply_theme"));
@@ -89,6 +91,7 @@ TEST(DialogHeader, TheCurrentAccountAreaAsksForASignInAndReportsIt)
     ASSERT_TRUE(waitUntil([&] { return !host.events("tilbo_chart_click").isEmpty(); }));
     EXPECT_TRUE(host.events("tilbo_chart_click").first().fields.value("nox").endsWith("nav_bar.login[button]"));
     EXPECT_EQ(QApplication::activeModalWidget()->objectName(), "signInDialog");
+    EXPECT_TRUE(host.log().contains(R"("loginSrc":"tilbo_qel_chart19")")) << "the store learns where the sign-in began";
 
     host.account()->signIn("ann");
     EXPECT_FALSE(dialog->findChild<QWidget *>("login")->isVisible());
@@ -142,6 +145,7 @@ TEST(GalleryToolbar, KeepsItsMarginOnTheScrollBarsSideRightToLeft)
     toolbar->setFixedWidth(600);
     page.show();
     EXPECT_EQ(toolbar->findChild<QCheckBox *>()->x(), 26);
+    EXPECT_EQ(toolbar->findChild<KxLiteRadioGroup *>("screen_paymenttype")->currentItem()->data(), 0) << "All";
 }
 
 } // namespace
