@@ -144,6 +144,7 @@ TEST_F(ChartItems, ThumbnailsAreDownloadedOnceAndOnlyWhenOnScreen)
 
     ASSERT_TRUE(waitUntil([&] { return colorAt(Center) == Qt::red && colorAt(Center + QPoint(183, 0)) == Qt::blue; }));
     EXPECT_TRUE(raster->isPreviewReady());
+    EXPECT_NE(colorAt({177, Center.y()}), Qt::blue) << "items stand 12 dp apart";
     EXPECT_NE(colorAt({0, 0}), Qt::red) << "the corners are round";
     EXPECT_NE(colorAt({Center.x(), 0}), Qt::red) << "a border";
     EXPECT_EQ(server.count(), 2);
@@ -317,6 +318,7 @@ TEST_F(ChartItems, AStyleTakesClicksOnceItHasAPicture)
 
     EXPECT_FALSE(damaged->styleIcon().pixmap(16).isNull());
     EXPECT_EQ(colorAt({70, 86 + 42}), Qt::red);
+    EXPECT_EQ(colorAt({70, 86 + 7}), Qt::red) << "styles are 140 x 84, with a margin of 6";
     EXPECT_FALSE(missing->isTriggerable());
     EXPECT_EQ(server.count("/missing.png"), 1);
 }
