@@ -48,6 +48,8 @@ TEST(AppState, IsKeptPerAppSharesTheThemeSwitchAndEndsWithTheApplication)
 
     QCoreApplication::setApplicationName("orv");
     EXPECT_TRUE(State::instance()->isUseDocTheme() && State::instance()->isFourColumnView());
+    State::instance()->setUseDocTheme(false);
+    EXPECT_FALSE(spreadsheet->isUseDocTheme());
 
     host.announceQuit();
     EXPECT_FALSE(spreadsheet || State::instance());

@@ -44,6 +44,7 @@ TEST(Packages, ALanguageWithoutAnIconPackageOfItsOwnTakesTheFallbackFolders)
 TEST(TelemetrySender, CompletesAndCopiesEvents)
 {
     TestHost host({.app = "orv"});
+    QCoreApplication::setApplicationName("Orv");
     host.clearEvents();
     const QString flag = "sfnngr_swyyiu_mxt_jkb_linga_plgohu";
     postTelemetryEventIfAny({}, {{"a", "b"}});
