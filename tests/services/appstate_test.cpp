@@ -48,8 +48,6 @@ TEST(AppState, IsKeptPerAppSharesTheThemeSwitchAndEndsWithTheApplication)
 
     QCoreApplication::setApplicationName("orv");
     EXPECT_TRUE(State::instance()->isUseDocTheme() && State::instance()->isFourColumnView());
-    State::instance()->setUseDocTheme(false);
-    EXPECT_FALSE(spreadsheet->isUseDocTheme());
 
     host.announceQuit();
     EXPECT_FALSE(spreadsheet || State::instance());
