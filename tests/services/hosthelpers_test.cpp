@@ -97,6 +97,12 @@ TEST(SmallServices, SpellCodesIdsAndColoursAsPagesReadThem)
         EXPECT_EQ(chartTypeCodeName(name), code);
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}$").match(newIdString()).hasMatch());
     EXPECT_EQ(colorToRgbaText(QColor(255, 0, 0, 128)), "rgba(255,0,0,128)");
+
+    // Each palette answers its own tokens only.
+    const TestHost host;
+    EXPECT_EQ(commonThemePaletteColor("qn-color-accent", Qt::red), QColor("#2f6fed"));
+    EXPECT_EQ(commonPaletteColorRgba("loading-01", Qt::red), "rgba(243,245,248,255)");
+    EXPECT_EQ(commonPaletteColor("qn-color-accent", Qt::red), Qt::red);
 }
 
 } // namespace

@@ -220,7 +220,8 @@ TEST_F(Batch, ASecondStartIsRefusedAndTheFirstGoesOn)
     EXPECT_THAT(host.log().toStdString(), HasSubstr("chart enum fail"));
     EXPECT_EQ(toastText(), "Successfully beautified 23 charts");
     EXPECT_FALSE(document.selectedShape()->overridesTheme) << "it keeps the document's colours";
-    EXPECT_EQ(host.events("tilbo_beautify_display").value(0).fields["button_name"], "apply_current");
+    const auto display = host.events("tilbo_beautify_display").value(0).fields;
+    EXPECT_EQ(std::tuple(display["button_name"], display["chart_number"]), std::tuple("apply_current", "23"));
 }
 
 TEST_F(Batch, ADamagedTemplateRestylesNothing)
@@ -236,6 +237,8 @@ TEST_F(Batch, TheTimersOfAStoppedBatchDoNotDriveTheNext)
     // The first is stopped while its finish is pending, the second while a step is.
     ASSERT_TRUE(start(false));
     ASSERT_TRUE(waitForCharts(23));
+    drainEvents();
+    ASSERT_TRUE(runner->isRunning()) << "the full bar stays a moment";
     runner->stop(true);
     ASSERT_TRUE(start());
     runner->stop(true);
