@@ -214,6 +214,7 @@ TEST_F(ChartCalls, ABatchRestylesTheSheetOrAllAndEndsWithItsPage)
     EXPECT_EQ(redCharts(), 4);
     EXPECT_EQ(document().undoStack().count(), 1);
     EXPECT_EQ(page.takeTexts("reply"), QStringList());
+    EXPECT_EQ(host.events("tilbo_beautify_display").value(0).fields["resource_id"], "77");
 
     // Without the override the template brings its look, and the document keeps its colours.
     document().undo();
@@ -264,6 +265,18 @@ TEST_F(ChartCalls, PagesLearnWhatIsSelected)
                                  {"keywordSub", "Clustered Column"},
                                  {"chartResId", ""},
                                  {"tag", chartTypeCodeName("column")}}));
+    // The chart's payload is made afresh for the type asked for, with the document's theme only on request.
+    const auto payload = [this](const QVariantMap &arguments) {
+        QVariantMap call{{"resType", "charts"}};
+        call.insert(arguments);
+        return page.call("onJsHandlerCallLivePreviewData", call)["result"].toMap();
+    };
+    const QVariantMap plain = payload({});
+    ASSERT_NE(plain["slide_data_key"].toString(), "");
+    EXPECT_FALSE(plain.contains("theme_color_info"));
+    EXPECT_TRUE(payload({{"useTheme", true}}).contains("theme_color_info"));
+    EXPECT_NE(payload({{"chartType", "pie"}})["slide_data_key"], plain["slide_data_key"]);
+
     expectAnswers({{"isDsDataFitRule", "{}", "{}"},
                    {"isDsDataFitRule", "{rule_new: 'series>=1'}", success("true")},
                    {"isDsDataFitRule", "{rule_new: 'series>=99'}", success("false")},
@@ -271,6 +284,8 @@ TEST_F(ChartCalls, PagesLearnWhatIsSelected)
                    {"insertChart", "{charttype: 'combo'}", success("{status: 'ok'}")},
                    {"getBatchApplyEnable", "", success("{enable: false}")}});
     EXPECT_EQ(page.call("getChartInfo")["result"].toMap()["chartNameSub"], "combo");
+    document().editShape(document().selectedShape()->id, [](Shape &shape) { shape.chart->data.series.removeLast(); });
+    EXPECT_NE(payload({})["slide_data_key"], plain["slide_data_key"]);
 
     document().selectCells({40, 40, 1, 1});
     EXPECT_EQ(selectionInfo()["isChartSelect"], "0");
