@@ -9,6 +9,7 @@
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "support/fakebrowser.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -150,6 +151,15 @@ TEST_F(PageCalls, TheModalMessageAnswersWhenItClosesUnlessThePageHasGone)
         expectAnswer("isUserLogin", "", "{login: '1', result: '1'}");
     });
     expectAnswer("showModelDialog", "", success("{status: 'cancel'}"));
+
+    // A page in a dialog has the box over that dialog.
+    QDialog holder(host.window());
+    holder.show();
+    const WebPage inDialog(openView(&holder));
+    QWidget *over = nullptr;
+    onModalBox([&](QWidget *box) { over = box->parentWidget(); });
+    inDialog.call("showModelDialog");
+    EXPECT_EQ(over, &holder);
 
     onModalBox([this](QWidget *) { delete view; });
     page.run(WebPage::callScript("showModelDialog", {{"type", "1"}}));
