@@ -22,6 +22,7 @@ public:
     void setShowUpDuration(int duration) { m_showUpDuration = duration; }
     void setShowOffDuration(int duration) { m_showOffDuration = duration; }
     void setStayDuration(int duration) { m_stayDuration = duration; }
+    int stayDuration() const { return m_stayDuration; }
     /// The stay of a toast that shows its close button.
     void setStayDurationWithCloseButton(int duration) { m_stayDurationWithCloseButton = duration; }
     void setAutoHide(bool autoHide) { m_autoHide = autoHide; }

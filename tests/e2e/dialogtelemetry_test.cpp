@@ -49,7 +49,13 @@ TEST(DialogTelemetry, FollowsTheUserFromPageToPage)
                             "display chartwins_classpage Column Stacked Column < chartwins_classpage"));
 
     clickNamed(rig.dialog, "globalOperationNavBtn#Map");
+    EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.category.first_nav[button]"));
     EXPECT_EQ(takePageEvents(rig.host).last(), "display chartwins_classpage Map China < chartwins_classpage");
+    clickNamed(rig.dialog, "sliderOperationNavBtn#dschart_world");
+    EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.category.second_nav[button]"));
+    EXPECT_THAT(rig.clickValues("scene_second_cat_name"), ElementsAre("World"));
+    EXPECT_THAT(rig.clickValues("navigation"), testing::Each("type"));
+    EXPECT_EQ(takePageEvents(rig.host).last(), "display chartwins_classpage Map World < chartwins_classpage");
 
     clickNamed(rig.dialog, "globalNavBtn#User");
     EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < chartwins_classpage",

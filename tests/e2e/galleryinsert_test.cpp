@@ -68,6 +68,10 @@ TEST_P(InEveryApp, AsksToSignInAndThenInsertsInOneUndoStep)
     EXPECT_THAT(rig.document().usedResources().value(8), ElementsAre(secondChart));
     EXPECT_THAT(rig.clickValues("act"), ElementsAre("login", "download", "use"));
     EXPECT_THAT(rig.clickValues("use_status"), ElementsAre("success"));
+    EXPECT_THAT(rig.clickValues("pic_format"), testing::Each("svg"));
+    // The list asked for its first page.
+    const QStringList recommendations = rig.clickValues("recommend_id");
+    EXPECT_TRUE(std::ranges::all_of(recommendations, [](const QString &id) { return id.endsWith("_1"); }));
 
     ASSERT_EQ(rig.document().undoStack().count(), 1);
     EXPECT_EQ(rig.document().undoStack().undoText(), "Apply Online Chart");
@@ -120,6 +124,7 @@ TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
     clickNamed(preview, "previous@operate");
     clickNamed(preview, "previous@operate");
     EXPECT_THAT(visibleTexts(preview), Contains("ID:1003"));
+    EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.resource_list.preview[button]"));
 
     rig.host.clearEvents();
     clickNamed(preview, "use_btn@operate");
@@ -127,6 +132,7 @@ TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
     EXPECT_EQ(rig.selectedChartTag(), "1003");
     EXPECT_THAT(rig.clickValues("resource_id"), ElementsAre("1003", "1003", "1003")) << "click, download and use";
     EXPECT_THAT(rig.clickValues("nox"), testing::Each("tilbo_chart.preview_page.operate.use_btn[button]"));
+    EXPECT_THAT(rig.clickValues("pic_format"), ElementsAre("svg", "svg"));
 }
 
 TEST_P(InEveryApp, CollectsAFavouriteAndLeadsToIt)
@@ -137,6 +143,7 @@ TEST_P(InEveryApp, CollectsAFavouriteAndLeadsToIt)
     rig.server.script("/user/collect/v2/chart", Reply::status(500));
     gallery.click(secondChart, Spot::Star);
     EXPECT_TRUE(rig.waitForToast("Could not add to favourites"));
+    EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.resource_list.collect[button]"));
 
     rig.server.unscript("/user/collect/v2/chart");
     QWidget *preview = openPreview(rig, gallery, secondChart);
@@ -355,6 +362,8 @@ TEST(GalleryPresets, TheWordProcessorLetsGoOfASelectedDynamicChart)
         ASSERT_TRUE(rig.waitForClose());
         EXPECT_EQ(rig.document().selectedChart()->chart->title == "Mine", kind == Kind::Normal);
     }
+    EXPECT_THAT(rig.clickValues("act"), ElementsAre("use", "use"));
+    EXPECT_TRUE(waitUntil([&] { return rig.host.window()->lastPaneRequest().params["first_entry"] == "task_auto"; }));
 }
 
 TEST(GalleryPresets, CombinationsKeepTheDialogsOwnPanel)

@@ -177,6 +177,7 @@ TEST(GalleryLoading, TheFilterStartsOverAndIsResetByAnotherType)
         EXPECT_FALSE(gallery.ids().contains(firstChart) && gallery.ids().contains(secondChart));
         EXPECT_EQ(gallery.scrollBar()->value(), 0);
     }
+    EXPECT_THAT(rig.clickValues("nox"), testing::Contains("tilbo_chart.chartwins_classpage.0.payment_type[button]"));
 
     const int requests = rig.server.count(listPath);
     rig.chooseFilter("Free");

@@ -4,6 +4,7 @@
 #include "standin/host/document/document.h"
 #include "support/webpage.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QJsonArray>
 #include <QTest>
@@ -42,16 +43,30 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     ASSERT_TRUE(gallery.waitForNotice({}));
     rig.settle();
     ASSERT_EQ(gallery.ids().size(), pageSize);
+    // A scene's list does not say where it ends, so no line under it may claim that this is all.
+    EXPECT_EQ(gallery.page()->findChild<QWidget *>("view_more")->height(), 0);
 
     const QString first = gallery.ids().first();
+    gallery.scrollToEnd();
+    ASSERT_TRUE(rig.waitForRequests(sceneListPath, 4));
+    rig.settle();
     QHash<QString, QString> listShown;
+    int lists = 0;
     for (const TestHost::Event &event : rig.host.events("tilbo_chart_display")) {
-        if (event.fields["element_type"] == "moudle")
+        if (event.fields["element_type"] == "moudle") {
             listShown = event.fields;
+            ++lists;
+        }
     }
+    EXPECT_EQ(lists, 1) << "one list, however long";
     EXPECT_EQ(listShown["nox"], "tilbo_chart.chartwins_classpage.resource_list.0[moudle]");
     EXPECT_EQ(listShown["navigation"], "scene");
     EXPECT_EQ(listShown["first_cat_name"], "Finance");
+    EXPECT_EQ(listShown["policy"], "catalogue");
+
+    const QList<TestServer::Request> requests = rig.server.requests(sceneListPath);
+    EXPECT_NE(requests.first().json()["content_package_id"], requests.last().json()["content_package_id"]);
+    EXPECT_EQ(requests.last().json()["position"], "NRSYYMLCZXTBDK");
 
     gallery.click(first);
     ASSERT_TRUE(rig.waitForClose());
@@ -82,6 +97,10 @@ TEST(MapGallery, FiltersFollowsTheRegionAndInsertsAMap)
 
     rig.chooseFilter("Free");
     EXPECT_TRUE(gallery.waitForNotice("No templates here yet"));
+    // The filters wear the theme's look for the items of a radio group, with more room beside their texts.
+    for (const QAbstractButton *choice :
+         rig.dialog->findChild<QWidget *>("screen_paymenttype")->findChildren<QAbstractButton *>())
+        EXPECT_EQ(choice->sizeHint().width(), choice->fontMetrics().horizontalAdvance(choice->text()) + 2 * 12);
 
     const int requests = rig.server.count(listPath);
     clickNamed(rig.dialog, "sliderOperationNavBtn#dschart_world");
@@ -163,10 +182,33 @@ TEST(MapGallery, ClosesOnlyWhenTheServiceReportsNoError)
         drainEvents();
         EXPECT_TRUE(rig.isOpen()) << answer.keys().join(',').toStdString();
     }
+    const auto lastCall = [&] { return service("test.lastCall", {{"method", "tilbo.chart.orvNewMapChart"}}).toMap(); };
     const QVariantMap params{
         {"sceneEntry", "menu"}, {"productEntry", "insert_onlinechart__normal"}, {"region", "world"}};
-    EXPECT_EQ(service("test.lastCall", {{"method", "tilbo.chart.orvNewMapChart"}}).toMap().value("params"), params);
-    EXPECT_EQ(service("test.lastCall", {{"method", "tilbo.chart.orvNewMapChart"}}).toMap().value("origin"), "test");
+    EXPECT_EQ(lastCall().value("params"), params);
+    EXPECT_EQ(lastCall().value("origin"), "test");
+    page.call("orvScriptReady");
+    EXPECT_EQ(service("test.lastNotify", {{"method", "tilbo.chart.orvScriptReady"}}).toMap().value("DsChartType"),
+              "map")
+        << "the service is to take the page for a map's";
+
+    // The entry names the way into the dialog; the kind of dialog outweighs it.
+    const struct
+    {
+        const char *property;
+        QVariant value;
+        const char *entry;
+    } entries[] = {
+        {"entrance", "ribbon_insert_icondrop_more", "insert_icondrop_more"},
+        {"entrance", "charttool_chartsort_more", "charttool_chartsort_more"},
+        {"isVyxMaster", true, "vyxslide_chart"},
+        {"isPivotChart", true, "insert_pivottable"},
+    };
+    for (const auto &[property, value, entry] : entries) {
+        rig.dialog->setProperty(property, value);
+        page.evaluate(newMap);
+        EXPECT_EQ(lastCall().value("params").toMap().value("productEntry"), QString("%1__normal").arg(entry));
+    }
 
     // An answer need not carry the code at all to be a success.
     service("test.answer", {{"answer", QVariantMap{{"callstatus", "ok"}}}});

@@ -6,6 +6,7 @@
 #include "standin/app/mainwindow.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
+#include "support/chartgallery.h"
 #include "support/insertchart.h"
 #include "support/pointer.h"
 #include "support/testhost.h"
@@ -176,6 +177,21 @@ TEST_F(WindowPanes, TheTaskPaneHearsOfNewDataOnceAndRestylesAllChartsOfTheType)
             EXPECT_EQ(restyled, old.chart->type == charts::ClusteredColumn) << qPrintable(old.chart->title);
         }
     }
+}
+
+TEST_F(WindowPanes, TheTaskPaneHearsOfAChartThatTheDialogInserts)
+{
+    const WebPage page(openTaskPane());
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.card')"));
+    page.listen("onChartTypeChanged");
+
+    // The dialog inserts a preset by itself.
+    const QPointer dialog = openInsertChart(host);
+    const ChartGallery gallery(dialog);
+    ASSERT_TRUE(waitUntil([&] { return gallery.ids().contains("0"); }));
+    gallery.click("0");
+    ASSERT_TRUE(waitUntil([&] { return !dialog; }));
+    EXPECT_TRUE(page.waitUntil("testHeard.onChartTypeChanged.length"));
 }
 
 TEST_F(WindowPanes, TheQuickHelpPageRestylesTheChartThatWasClicked)

@@ -12,7 +12,12 @@ namespace {
 struct PaneCommand : KCommand
 {
     using KCommand::KCommand;
-    QWidget *createExtendedWidget(QWidget *parent) override { return new QWidget(parent); }
+    QWidget *createExtendedWidget(QWidget *parent) override
+    {
+        auto *content = new QWidget(parent);
+        content->setObjectName("content");
+        return content;
+    }
 };
 
 struct Pane : QObject, IKTaskPane
@@ -38,6 +43,7 @@ TEST(CreateTaskPane, HandsThePaneItsCommandAndReturnsTheWidget)
 
     const QWidget *widget = CreateTaskPane(parent, &pane, "PaneCommand");
     ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->objectName(), "content");
     EXPECT_EQ(widget->parentWidget(), parent);
     EXPECT_EQ(pane.command.value()->host(), host.window());
     EXPECT_EQ(pane.command.value()->property("id").userType(), QMetaType::QString);

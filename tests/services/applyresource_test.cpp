@@ -1,3 +1,5 @@
+#include "hullkit/kcommand.h"
+#include "hullkit/kcommands.h"
 #include "hullkit/kformatstatictransguard.h"
 #include "services/document/applyresource.h"
 #include "services/document/hostaccess.h"
@@ -27,6 +29,25 @@ std::pair<KRecommendInfo, DownloadSuccessInfo> fetchFirstOf(const QString &categ
     return {record, downloads.next<1>()};
 }
 
+/// Stands in for the feature pane, which hears that the chart type may have changed.
+class FeaturePane : public KCommand
+{
+    Q_OBJECT
+public:
+    using KCommand::KCommand;
+    int changes = 0;
+
+public slots:
+    void onChartTypeChanged(const QVariantMap &) { ++changes; }
+};
+
+/// The chart process pane that opens by itself after a template has been applied.
+const QVariantMap automaticPane{
+    {"pluginName", "plotbay"}, {"targetid", "TpTilboChartProcess"}, {"func", "tilbo_infeature"},
+    {"second_func", "chart"},  {"first_entry", "task_auto"},        {"second_entry", "task_auto_chart"},
+    {"autoPop", true},
+};
+
 class ApplyInEachApp : public testing::TestWithParam<std::string>
 {
 };
@@ -37,6 +58,8 @@ TEST_P(ApplyInEachApp, ATemplateGoesFromTheStoreIntoOneUndoStep)
     standin::Document &document = host.document();
     const standin::Content before = document.content();
     const auto [record, download] = fetchFirstOf("clustered-column");
+    FeaturePane feature(host.window(), nullptr);
+    host.window()->commands()->addCommand("TpChartFeature", &feature);
 
     // As from the Insert Chart dialog: the applier hears of the window behind it, and adds a chart.
     QDialog dialog(host.window());
@@ -44,16 +67,26 @@ TEST_P(ApplyInEachApp, ATemplateGoesFromTheStoreIntoOneUndoStep)
     ASSERT_TRUE(applyOnlineChart(&dialog, download.filePath, record.id, "chart", true));
     dialog.close();
     EXPECT_TRUE(host.log().contains(R"("mainWindow":"standin::MainWindow")")) << host.log().toStdString();
+    EXPECT_TRUE(host.log().contains(QString(R"("appId":"orv_pc_plotbay","req_id":"","type":"online_chart"}, )"
+                                            R"(params {"id":"1001","isThemeOverride":true,"resType":"chart",)"
+                                            R"("resourcePath":"%1"})")
+                                        .arg(download.filePath)));
     EXPECT_EQ(document.currentPage().shapes.size(), before.pages[before.selection.page].shapes.size() + 1);
-    EXPECT_EQ(QByteArray::fromHex(document.selectedShape()->description.toLatin1()),
-              "{\n    \"chartResId\": \"1001\"\n}\n");
+    const QString tag = document.selectedShape()->description;
+    EXPECT_EQ(QByteArray::fromHex(tag.toLatin1()), "{\n    \"chartResId\": \"1001\"\n}\n");
+    EXPECT_EQ(tag, tag.toLower());
+    EXPECT_EQ(std::tuple(host.window()->lastPaneRequest().params, feature.changes), std::tuple(automaticPane, 1));
     EXPECT_EQ(document.undoStack().undoText(), "Apply Online Chart");
     document.undo();
     EXPECT_TRUE(document.content() == before);
     EXPECT_FALSE(document.canUndo());
 
+    // The pane that opened put its own feature command in place of ours.
+    host.window()->commands()->addCommand("TpChartFeature", &feature);
+    host.window()->showTaskPane({}, {});
     ASSERT_TRUE(applyChartStyleInTransaction(download.filePath, record.id, false, 0));
     EXPECT_FALSE(document.content() == before);
+    EXPECT_EQ(std::tuple(host.window()->lastPaneRequest().params, feature.changes), std::tuple(automaticPane, 2));
     document.undo();
     EXPECT_TRUE(document.content() == before);
     EXPECT_FALSE(host.log().contains("plotbay_user"));
@@ -92,6 +125,7 @@ TEST(Apply, WithoutTheApplierIsErrorSix)
     QVariantMap result;
     EXPECT_EQ(applyTilboResource({}, {}, result), 6);
     EXPECT_EQ(result, (QVariantMap{{"is_ok", false}}));
+    EXPECT_TRUE(host.log().contains("resapply from tilboResApply: common {}, params {}, result {}, errorcode 6"));
 }
 
 TEST(Apply, AStyleJoinsTheHostsRunningTransaction)
@@ -117,6 +151,8 @@ TEST(Apply, OnlyAMapIsReportedAsUsed)
     EXPECT_TRUE(applyDataServiceChart({{"id", "2"}, {"dschart_id", serviceId}, {"dschart_type", "mAp"}}));
     ASSERT_TRUE(waitUntil([&] { return proxy.count("/user/lateuse/*") > 0; }));
     EXPECT_EQ(proxy.requests("/user/lateuse/*").first().json()["moban_id"], 2);
+    EXPECT_TRUE(host.log().contains(R"(common {"appId":"orv_pc_plotbay","req_id":"","type":"dscharts"}, params)"));
+    EXPECT_EQ(host.window()->lastPaneRequest().params, automaticPane);
 }
 
 TEST(ChartTag, KeepsOtherMembersAndForeignDescriptions)
@@ -135,3 +171,5 @@ TEST(ChartTag, KeepsOtherMembersAndForeignDescriptions)
 }
 
 } // namespace
+
+#include "applyresource_test.moc"

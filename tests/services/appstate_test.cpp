@@ -79,6 +79,9 @@ TEST(AppState, OffersDynamicChartsOnlyInASlidesNormalView)
 {
     TestHost host({.app = "vyx"});
     State *state = State::instance();
+    // Slides have no sheets, so the chart's key names only the document and the shape.
+    const int chart = host.document().selectedShape()->id;
+    EXPECT_TRUE(documentKey(host.window()).contains(QRegExp(QString("^\\d+_%1$").arg(chart))));
     EXPECT_TRUE(state->isDsOpen(false));
     host.document().setMode({.view = Document::View::SlideSorter});
     EXPECT_TRUE(state->isDsOpen(true));
@@ -95,6 +98,8 @@ TEST(AppState, AsksTheChartServiceAboutTheData)
     EXPECT_FALSE(state->isHugeData());
 
     host.document().setCells({0, 0}, Cells(2100, {"1", "2"}));
+    host.document().selectCells({0, 0, 2, 1500});
+    EXPECT_FALSE(state->isHugeData()) << "large, but not too large";
     host.document().selectCells({0, 0, 2, 2100});
     EXPECT_TRUE(state->isHugeData());
 }
@@ -115,6 +120,8 @@ TEST(AppState, StartsTheLoginForAStranger)
     TestHost host;
     EXPECT_FALSE(State::instance()->ensureUserLogin());
     EXPECT_TRUE(host.window()->findChild<QDialog *>("signInDialog"));
+    EXPECT_TRUE(host.log().contains(
+        R"(sign-in asked for by {"from":"tilbochart","loginSrc":"tilbo_qel_chart19","qrcode":"tilbo"})"));
     host.account()->signIn("ann");
     EXPECT_TRUE(State::instance()->ensureUserLogin());
 }
@@ -123,13 +130,18 @@ TEST(AppState, TheTooLargeBoxSurvivesTheEndOfItsParent)
 {
     TestHost host;
     auto *page = new QWidget(host.window());
-    QString title;
+    QString title, content;
     QTimer::singleShot(0, [&] {
-        title = page->findChild<KLiteContentDlg *>()->title();
+        const auto *box = page->findChild<KLiteContentDlg *>();
+        title = box->title();
+        content = box->content();
         delete page;
     });
+    host.clearEvents();
     State::instance()->showDataTooLargeDialog(page);
     EXPECT_EQ(title, "Failed to Insert Chart");
+    EXPECT_EQ(content, "The selected data is over 2000 rows or 2000 columns, failed to insert chart.");
+    EXPECT_EQ(host.events("tilbo_chart_custom_pagedisplay").value(0).fields.value("pagename"), "dychart_max");
 }
 
 } // namespace

@@ -102,8 +102,10 @@ TEST(ChartEnum, IsNotOfferedForCombinationsOrOutsideTheNormalView)
 {
     TestHost host({.app = "vyx"});
     EXPECT_TRUE(isCurrentChartNotCombo());
-    host.document().setMode({.view = standin::Document::View::NotesPage});
-    EXPECT_FALSE(isCurrentChartNotCombo());
+    for (const auto view : {standin::Document::View::NotesPage, standin::Document::View::SlideSorter}) {
+        host.document().setMode({.view = view});
+        EXPECT_FALSE(isCurrentChartNotCombo());
+    }
     host.document().setMode({});
     host.document().insertShape(chartShape("stacked-area-clustered-column"));
     EXPECT_FALSE(isCurrentChartNotCombo());

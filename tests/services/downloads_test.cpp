@@ -1,4 +1,5 @@
 #include "dizaver/jsonhelper.h"
+#include "services/companions/modules.h"
 #include "services/network/downloadrequestmap.h"
 #include "services/network/downloads.h"
 #include "services/network/http.h"
@@ -71,6 +72,11 @@ TEST_F(Downloads, FallThroughBadAddressesAndLeaveNothingBehind)
     const QStringList bad{"/f/cut", "/f/short", "/f/other", "/f/missing"};
 
     download(bad);
+    const DownloadRequestInfo asked = standin::ReceivedDownloads::latest().constLast();
+    EXPECT_EQ(std::tuple(asked.commonArgs.plgName, asked.commonArgs.plgVer, asked.methodInfo.option),
+              std::tuple("plotbay", moduleFileVersion(addinAddress()), 5));
+    EXPECT_EQ(std::tuple(asked.resourceArgs.downloadKey, asked.resourceArgs.resSize, asked.saveArgs.bCacheMd5Check),
+              std::tuple("key", content.size(), true));
     const KDownloadErrorInfo failure = failures.next();
     EXPECT_EQ(failure.statusCode, 404);
     EXPECT_EQ(failure.url, server.url("/f/missing"));
@@ -154,11 +160,16 @@ TEST_F(Downloads, OfATemplateAskTheStoreAndStayInTheCacheFolder)
     Calls<QString, DownloadFailInfo> refusals;
     KRecommendInfo info;
     info.id = "../x&y";
+    info.fileType = 3;
     for (const auto &row : rows) {
         info.type = row.type;
         info.subKind = row.subKind;
-        downloadChartResource(info, {}, row.saveToFile, successes.callback(), {});
-        const CommonArgs asked = standin::ReceivedDownloads::latest().constLast().commonArgs;
+        downloadChartResource(info, "dk", row.saveToFile, successes.callback(), {});
+        const DownloadRequestInfo order = standin::ReceivedDownloads::latest().constLast();
+        EXPECT_EQ(std::tuple(order.resourceArgs.id, order.resourceArgs.downloadKey, order.resourceArgs.extra),
+                  std::tuple("../x&y", "dk", QVariantMap{{"file_type", 3}, {"download_key", "dk"}}));
+        EXPECT_EQ(order.saveArgs.bCacheMd5Check, row.type == KRecommendInfo::Chart);
+        const CommonArgs asked = order.commonArgs;
         EXPECT_EQ(asked.tokenDownload, row.token) << row.type << "/" << row.subKind;
         EXPECT_EQ(std::tuple(asked.client_type, asked.channel, asked.sub_channel, asked.component),
                   std::tuple("chart", "newest_0_resourcebtn", "pc_tilbo_chart", "qel"));

@@ -18,6 +18,10 @@ TEST(Client, BuildsAddressesOnTheHostsDomains)
     EXPECT_EQ(feedbackUrl("图 表"),
               "http://help.test/form?app_type=client&app_name=vyx&app_dist=" + KDcInfoCDetail::getMC()
                   + "&app_version=" + KDcInfoCDetail::getVersion() + "&product_name=%E5%9B%BE%20%E8%A1%A8");
+
+    // A host may write its name in capitals.
+    QCoreApplication::setApplicationName("VYX");
+    EXPECT_TRUE(isVyxApp() && !isQelApp() && !isOrvApp());
 }
 
 TEST(Packages, ALanguageWithoutAnIconPackageOfItsOwnTakesTheFallbackFolders)
@@ -40,6 +44,7 @@ TEST(Packages, ALanguageWithoutAnIconPackageOfItsOwnTakesTheFallbackFolders)
 TEST(TelemetrySender, CompletesAndCopiesEvents)
 {
     TestHost host({.app = "orv"});
+    QCoreApplication::setApplicationName("Orv");
     host.clearEvents();
     const QString flag = "sfnngr_swyyiu_mxt_jkb_linga_plgohu";
     postTelemetryEventIfAny({}, {{"a", "b"}});

@@ -1,3 +1,4 @@
+#include "dizaver/kdcinfoc.h"
 #include "services/companions/companions.h"
 #include "services/network/downloads.h"
 #include "services/network/http.h"
@@ -28,8 +29,9 @@ TEST_F(Http, GetPutsTheMarkerBetweenTheAddressesItemsAndTheCallers)
     EXPECT_EQ(replies.next(), "hello");
     const TestServer::Request request = server.requests("/get").value(0);
     EXPECT_EQ(request.url.query(), "a=1&rmsp=" + moduleRmsp() + "&b=2");
-    EXPECT_TRUE(moduleRmsp().startsWith("pc_plotbay_app_"));
+    EXPECT_EQ(moduleRmsp(), "pc_plotbay_app_1.0.0_standin_" + KDcInfoCDetail::getHdid());
     EXPECT_FALSE(request.headers.contains("cookie"));
+    EXPECT_EQ(request.method, "GET");
 }
 
 TEST_F(Http, PostEncodesTheBodyAndReplacesTheCookie)

@@ -55,10 +55,20 @@ TEST(PageAddresses, LeadToTheInstalledPagesUnlessComplete)
 
 TEST(PageAddresses, CanBeReplacedInDebugModeWhichIsReadOnce)
 {
-    TestHost host({.settings = {{"common/OnlineChartDebug", true}, {"common/testOnlineChartCollect", "any text"}}});
+    // The setting that replaces each page, in the pages' order; the first is left empty.
+    const QStringList keys = QString("testOnlineChartInsert testOnlineChartRecommend_QB testOnlineChartQelQuick "
+                                     "testOnlineCharTaskPanel testOnlineCharDs testDsChartTaskPanel "
+                                     "testFeatureTaskPanel testFeatureWebChartTaskPanel testFeatureDychartTaskPanel "
+                                     "testDychartQuickHelp testOnlineUserInfoPanel testOnlineChartCollect")
+                                 .split(' ');
+    QVariantMap settings{{"common/OnlineChartDebug", true}};
+    for (const QString &key : keys.mid(1))
+        settings.insert("common/" + key, "any text " + key);
+    TestHost host({.settings = settings});
     EXPECT_TRUE(webPageUrl(KxOnlineChartPage::RecentCharts).endsWith("/recent-charts"));
     standin::Environment::setSetting("common/OnlineChartDebug", false);
-    EXPECT_EQ(webPageUrl(KxOnlineChartPage::CollectedCharts), "any text");
+    for (int page = 1; page < keys.size(); ++page)
+        EXPECT_EQ(webPageUrl(KxOnlineChartPage(page)), "any text " + keys[page]);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "servicetest.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
+#include "support/documents.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 
 using namespace standin;
 
@@ -179,10 +181,17 @@ TEST(ChartPayload, IsCutToSizeAndRefusedWhenInconsistent)
         int entries, titles;
         bool isUsable;
     } rows[] = {
-        {"", 5, 10, 10, 1, 3, 4, true}, {"high-low-close", 5, 8, 8, 1, 4, 6, true},
-        {"", 1, 2, 2, 20, 15, 2, true}, {"", 2, 3, 0, 1, 2, 3, true},
-        {"", 2, 3, 1, 1, 2, 3, true},   {"", 2, 3, 6, 1, 2, 4, false},
-        {"", 2, 0, 0, 1, 2, 0, true},   {"", 0, 0, 0, 1, 0, 0, false},
+        {"", 5, 10, 10, 1, 3, 4, true},
+        {"high-low-close", 5, 8, 8, 1, 4, 6, true},
+        {"", 1, 2, 2, 20, 15, 2, true},
+        {"", 2, 3, 0, 1, 2, 3, true},
+        {"", 2, 3, 1, 1, 2, 3, true},
+        {"", 2, 3, 6, 1, 2, 4, false},
+        {"", 2, 0, 0, 1, 2, 0, true},
+        {"", 0, 0, 0, 1, 0, 0, false},
+        {"open-high-low-close", 6, 8, 8, 1, 5, 6, true},
+        {"volume-high-low-close", 6, 8, 8, 1, 5, 6, true},
+        {"volume-open-high-low-close", 7, 8, 8, 1, 6, 6, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(&row - rows);
@@ -192,6 +201,10 @@ TEST(ChartPayload, IsCutToSizeAndRefusedWhenInconsistent)
         EXPECT_EQ(data["category_titles"].toArray().size(), row.titles);
         EXPECT_EQ(chartPayloadForType(row.type, false, true, false).first.isEmpty(), !row.isUsable);
     }
+
+    setChartData(host.document(), 2, 3, 0);
+    EXPECT_EQ(dataOf(buildChartCommonData({}))["category_titles"], (QJsonArray{"1", "2", "3"}))
+        << "points without labels are counted from 1";
 }
 
 TEST(ChartPayload, FallsBackToTheSelectedCellsAndThenToSamples)
@@ -217,7 +230,16 @@ TEST(ChartPayload, CarriesTheThemeAndIsCachedByType)
     };
     const QJsonObject themed = QJsonObject::fromVariantMap(cache->payload("pie", true, false));
     EXPECT_EQ(themed["theme_color_info"]["color_scheme"][4], "2f6fed");
+    EXPECT_EQ(themed["theme_color_info"]["change_color_type"], 16);
+    EXPECT_EQ(themed["theme_font_info"]["theme_font_name"], "Harbour");
+    EXPECT_EQ(themed["theme_font_info"]["is_custom_font"], true);
     EXPECT_EQ(themed["theme_font_info"]["font_infos"]["minor"]["east_asian"], host.document().theme().eastAsianFont);
+    // The service knows the font schemes that come with the suite by their names.
+    const QString fonts = host.dataDir() + "/frameworks/document theme/theme fonts";
+    QDir().mkpath(fonts);
+    writeFile(fonts + "/Harbour.xml", "<fonts/>");
+    EXPECT_EQ(QJsonObject::fromVariantMap(cache->payload("pie", true, false))["theme_font_info"],
+              jsonOf(R"({"theme_font_name": "Harbour"})"));
     const QVariant first = key("pie", true);
     EXPECT_NE(key("pie", false), first);
 

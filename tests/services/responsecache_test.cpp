@@ -4,6 +4,8 @@
 #include "services/paths/datafolders.h"
 #include "servicetest.h"
 
+#include <QDateTime>
+
 namespace {
 
 class ResponseCache : public ServiceTest
@@ -11,7 +13,8 @@ class ResponseCache : public ServiceTest
 protected:
     ResponseCache() { server.script("/page", Reply::ok("größe")); }
 
-    /// Asks for the page, and tells whether the answer came from the cache.
+    /// Asks for the page, by POST under the key or by GET under its address, and tells whether the answer came from
+    /// the cache.
     bool isHit(bool accept = true)
     {
         Calls<QByteArray> replies;
@@ -19,25 +22,39 @@ protected:
             replies.callback()(body);
             return accept;
         };
-        cachedPostRequest(server.url("/page"), {}, {}, key, responseTtlSeconds, onReply, {});
+        if (isGet)
+            cachedGetByUrl(server.url("/page"), onReply, {});
+        else
+            cachedPostRequest(server.url("/page"), {}, {}, key, responseTtlSeconds, onReply, {});
         const bool isImmediate = !replies.isEmpty();
         EXPECT_EQ(replies.next(), "größe");
         return isImmediate;
     }
 
     const QString key = "it's a key";
+    bool isGet = false;
 };
 
 TEST_F(ResponseCache, KeepsOnlyAcceptedRepliesAndOutlastsItsConnection)
 {
-    EXPECT_FALSE(isHit(false));
-    EXPECT_FALSE(isHit());
-    EXPECT_TRUE(isHit(false));
+    for (const bool get : {false, true}) {
+        SCOPED_TRACE(get ? "GET" : "POST");
+        isGet = get;
+        EXPECT_FALSE(isHit(false));
+        EXPECT_FALSE(isHit());
+        EXPECT_TRUE(isHit(false));
 
-    localStorage()->init(localStorageDbPath());
-    EXPECT_TRUE(isHit());
-    EXPECT_EQ(server.count("/page"), 2);
+        localStorage()->init(localStorageDbPath());
+        EXPECT_TRUE(isHit());
+        EXPECT_EQ(server.count("/page"), get ? 4 : 2);
+    }
     EXPECT_TRUE(QFile::exists(host.dataDir() + "/onlinechart/localstorage.db"));
+
+    // A GET by address is kept under the address, for fifteen minutes.
+    QString value;
+    QString expiry;
+    ASSERT_TRUE(localStorage()->webStorageGet(server.url("/page"), value, expiry));
+    EXPECT_NEAR(expiry.toLongLong() - QDateTime::currentSecsSinceEpoch(), responseTtlSeconds, 5);
 }
 
 TEST_F(ResponseCache, DeadUnreadableAndEmptyEntriesAreMisses)
@@ -91,6 +108,16 @@ TEST_F(ResponseCache, AStreamIsKeptOnlyWhenEveryBatchWasAccepted)
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(batches.next(), (QStringList{"a", "b"}));
     EXPECT_EQ(server.count("/stream"), 2);
+
+    // Nor is a stream without a line.
+    finished.clear();
+    server.script("/silent", Reply::ok({}));
+    for (int round = 0; round < 2; ++round) {
+        postStreamWithCache(server.url("/silent"), {}, {}, "silent", responseTtlSeconds,
+                            [](const QStringList &) { return true; }, finished.callback(), {});
+        finished.take();
+    }
+    EXPECT_EQ(server.count("/silent"), 2);
 }
 
 TEST(ParamsToken, IsTheDigestOfTheUnion)

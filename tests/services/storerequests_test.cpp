@@ -1,5 +1,6 @@
 #include "dizaver/kdcinfoc.h"
 #include "dizaver/kxlocalstorage.h"
+#include "services/network/http.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "services/store/storerequests.h"
 #include "servicetest.h"
@@ -61,6 +62,9 @@ TEST_F(StoreRequests, APageAsksTheFloorThenTheListAndIsThenCached)
     const TestServer::Request request = server.requests(listPath).constLast();
     EXPECT_EQ(request.json()["recommend_id"], records.value(0).recommendId);
     EXPECT_EQ(request.headers["x-client-type"] + ' ' + request.headers["x-client-entrance"], "pcqel chartwins");
+    EXPECT_EQ(request.headers["x-tilbo-version"] + ' ' + request.headers["x-client-version"],
+              "3.0 " + KDcInfoCDetail::getVersion().toUtf8());
+    EXPECT_EQ(server.requests(floorPath).constLast().headers["x-client-entrance"], "chartwin");
 
     requestPage("pie", 3);
     ASSERT_EQ(lists.size(), 1);
@@ -69,11 +73,14 @@ TEST_F(StoreRequests, APageAsksTheFloorThenTheListAndIsThenCached)
     requestPage("unlisted");
     EXPECT_TRUE(lists.next<1>().isEmpty());
     EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath), categories.size()), std::tuple(1, 1, 2));
+    requestPage("pie", 4);
+    EXPECT_EQ(lists.next(), "pie_3_4");
+    EXPECT_EQ(server.count(listPath), 2);
 
     KxOnlineChartStyleControll::instance()->toggleViewOption();
     requestPage("pie", 3);
     lists.take();
-    EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath)), std::tuple(2, 2));
+    EXPECT_EQ(std::tuple(server.count(floorPath), server.count(listPath)), std::tuple(2, 3));
 }
 
 TEST_F(StoreRequests, AReplyIsKeptForFifteenMinutesFromItsWriting)
@@ -133,12 +140,43 @@ TEST_F(StoreRequests, StylesAndScenesSendWhatSelectsThem)
     EXPECT_EQ(styles.next().value(0).chartType, "Pie");
     EXPECT_EQ(lastBody(path), jsonOf(R"({"position": "POS", "offset": 30, "limit": 10, "mix_22_tag_ids": [[7, 8]],
         "filter_info": {"platform": "8"}})"));
+    const TestServer::Request style = server.requests(path).constLast();
+    EXPECT_EQ(std::tuple(style.json().contains("recommend_id"), style.json()["rmsp"].toString(),
+                         style.headers.contains("x-tilbo-version") || style.headers.contains("x-client-entrance")),
+              std::tuple(false, moduleRmsp(), false));
+
+    // Whatever selects other styles asks again; the same request does not.
+    const std::tuple<const char *, int, int, const char *> styleRows[] = {
+        {"POS", 10, 30, ""}, {"POS", 10, 40, ""}, {"POS", 12, 30, ""}, {"TOP", 10, 30, ""}, {"POS", 10, 50, "r7"}};
+    for (const auto &[position, limit, offset, recommendId] : styleRows) {
+        requestChartStyleRecommend("Pie", {7, 8}, position, recommendId, limit, offset, styles.callback(), {});
+        styles.take();
+    }
+    EXPECT_EQ(server.count(path), 5);
+    EXPECT_EQ(server.requests(path).constLast().json()["recommend_id"], "r7");
 
     Calls<bool, DownloadFailInfo, QList<KRecommendInfo>> scenes;
     requestSceneTemplateList("POS", {{"content_package_id", 9}, {"position", "POS"}}, 1, 20, 0, scenes.callback());
-    EXPECT_TRUE(scenes.next());
+    const auto [isListed, noFailure, scene] = scenes.take();
+    EXPECT_TRUE(isListed);
     EXPECT_EQ(lastBody(path), jsonOf(R"({"position": "POS", "offset": 0, "limit": 20, "mb_types": [0],
         "with_total": "true", "content_package_id": 9, "filter_info": {"platform": "8"}})"));
+    const TestServer::Request sceneRequest = server.requests(path).constLast();
+    EXPECT_EQ(sceneRequest.json()["recommend_id"], scene.value(0).recommendId);
+    EXPECT_EQ(sceneRequest.headers["x-client-entrance"] + ' ' + sceneRequest.headers["x-tilbo-version"],
+              "chartwins 3.0");
+
+    // A scene's next page, other sizes and other kinds ask again, however else the package is described.
+    const std::tuple<int, int, int> sceneRows[] = {{1, 20, 0}, {3, 20, 0}, {1, 30, 0}, {1, 20, 3}};
+    for (const auto &[page, limit, templateType] : sceneRows) {
+        requestSceneTemplateList("POS", {{"content_package_id", 9}}, page, limit, templateType, scenes.callback());
+        EXPECT_TRUE(scenes.next());
+    }
+    EXPECT_EQ(server.requests(path).value(6).json()["offset"], 40);
+    KxOnlineChartStyleControll::instance()->toggleViewOption();
+    requestSceneTemplateList("POS", {{"content_package_id", 9}}, 1, 20, 0, scenes.callback());
+    EXPECT_TRUE(scenes.next());
+    EXPECT_EQ(server.count(path), 10);
 
     server.script(path, refusal);
     requestSceneTemplateList("POS", {{"content_package_id", 10}}, 1, 20, 0, scenes.callback());
@@ -156,6 +194,20 @@ TEST_F(StoreRequests, TagsLeaveOutWhatIsUnknown)
     tags.take();
     EXPECT_EQ(server.requests(path).constLast().url.query().section('&', 1),
               "category_number=3&rule_category_id=1&sub_type=bar");
+
+    // Each selection of data has its reply of its own.
+    const std::tuple<int, int, const char *, const char *> rows[] = {
+        {0, 3, "", "bar"}, {2, 3, "", "bar"}, {0, 4, "", "bar"}, {0, 3, "date", "bar"}, {0, 3, "", "line"}};
+    for (const auto &[series, categories, field, subType] : rows) {
+        requestChartTags(series, categories, field, subType, tags.callback(), {});
+        tags.take();
+    }
+    EXPECT_EQ(server.count(path), 5);
+
+    server.script(path, Reply::json({{"result", "fail"}}));
+    requestChartTags(9, 9, {}, {}, tags.callback(), failures.callback());
+    EXPECT_EQ(failures.next().failKind, FailKind::Unspecified);
+    EXPECT_TRUE(tags.isEmpty());
 }
 
 TEST_F(StoreRequests, TheSceneFloorsAnswerAlsoWhenTheyFail)
@@ -167,6 +219,9 @@ TEST_F(StoreRequests, TheSceneFloorsAnswerAlsoWhenTheyFail)
         EXPECT_FALSE(results.next());
     }
     EXPECT_EQ(server.count(floorPath), 2);
+    EXPECT_EQ(lastBody(floorPath), jsonOf(QByteArray(R"({"version": ")") + KDcInfoCDetail::getVersion().toUtf8()
+                                          + R"(", "position": "NRSYYMLCZXTBDK", "platform": 8, "use_behavior": 1,
+        "filter_info": {"platform": "8", "is_webchart": "true", "largeview": "false"}})"));
 }
 
 TEST_F(StoreRequests, AFavouriteCountsOnlyWithTheServicesWordForSuccess)

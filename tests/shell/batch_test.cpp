@@ -13,10 +13,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QSequentialAnimationGroup>
 
 using standin::Content;
 using standin::Document;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 namespace {
 
@@ -56,7 +58,10 @@ protected:
         document.open(original);
     }
 
-    bool start(bool all = true) { return runner->start({"clustered-column", path, "7", true}, all, owner.get()); }
+    bool start(bool all = true, bool themeOverride = true)
+    {
+        return runner->start({"clustered-column", path, "7", themeOverride}, all, owner.get());
+    }
 
     int restyled() const
     {
@@ -86,16 +91,24 @@ protected:
     }
     QString barText() const { return bar()->findChild<QLabel *>("progressText")->text(); }
     void clickStop() const { bar()->findChild<QAbstractButton *>("stopButton")->click(); }
+    void pressBarButton(const QString &barId, const QString &action) const
+    {
+        emit tilboCore()->progressBarService()->sigBarAction(barId, action, {});
+    }
 
-    /// Waits for the next toast, and takes it away.
-    QString toastText(KLiteToastWidget::MessageType type = KLiteToastWidget::MessageType::Success) const
+    /// Waits for the next toast, and takes it away; notes how long it was to be seen.
+    QString toastText(KLiteToastWidget::MessageType type = KLiteToastWidget::MessageType::Success)
     {
         std::unique_ptr<KLiteToastWidget> toast;
         const auto found = [&] {
             toast.reset(host.window()->findChild<KLiteToastWidget *>());
             return toast != nullptr;
         };
-        return waitUntil(found) && toast->messageType() == type ? toast->defaultText() : QString();
+        if (!waitUntil(found))
+            return {};
+        const auto *life = toast->findChild<QSequentialAnimationGroup *>({}, Qt::FindDirectChildrenOnly);
+        toastLife = life ? life->totalDuration() : 0;
+        return toast->messageType() == type ? toast->defaultText() : QString();
     }
 
     TestHost host;
@@ -104,6 +117,7 @@ protected:
     const QString path = writeFile(host.dataDir() + "/template", darkTemplate("stacked-column").toFileContent());
     KxChartShapeEnumMgr *runner = KxChartShapeEnumMgr::instance();
     std::unique_ptr<Owner> owner = std::make_unique<Owner>(host.window());
+    int toastLife = 0;
 };
 
 class BatchInEachApp : public Batch, public testing::WithParamInterface<const char *>
@@ -118,7 +132,10 @@ TEST_P(BatchInEachApp, RestylesEveryChartOfTheTypeInOneUndoStep)
 {
     ASSERT_TRUE(start());
     EXPECT_EQ(barText(), "Batch beautification in progress, please wait... (0/40)");
+    EXPECT_EQ(bar()->property("createOptions").toMap().value("defaultWidth"), 342);
+    EXPECT_NEAR(bar()->geometry().center().y(), 0.2 * bar()->parentWidget()->height(), 1) << "a fifth down the view";
     EXPECT_EQ(toastText(), "Successfully beautified 40 charts");
+    EXPECT_EQ(toastLife, 100 + 1500 + 200) << "it rises, stays and fades";
     EXPECT_FALSE(bar());
     EXPECT_EQ(restyled(), 40);
     EXPECT_TRUE(*document.shape(1) == original.pages[0].shapes[0]) << "the line chart";
@@ -132,7 +149,13 @@ TEST_P(BatchInEachApp, RestylesEveryChartOfTheTypeInOneUndoStep)
     const auto fields = host.events("tilbo_beautify_display").value(0).fields;
     EXPECT_EQ(fields["button_name"], "apply_all");
     EXPECT_EQ(fields["first_entry"], "pane");
+    EXPECT_EQ(fields["second_entry"], "chart");
     EXPECT_EQ(fields["chart_type"], "clustered-column");
+    EXPECT_EQ(fields["chart_number"], "40");
+    EXPECT_EQ(fields["resource_id"], "7");
+    for (const char *id : {"track_id", "entry_id"})
+        EXPECT_THAT(fields[id].toStdString(), MatchesRegex("[0-9a-f]{32}")) << id;
+    EXPECT_NE(fields["track_id"], fields["entry_id"]);
 }
 
 TEST_P(BatchInEachApp, StopRestoresEveryChart)
@@ -141,14 +164,22 @@ TEST_P(BatchInEachApp, StopRestoresEveryChart)
     ASSERT_TRUE(waitForCharts());
     const int done = restyled();
     EXPECT_TRUE(barText().endsWith(QString("(%1/40)").arg(done)));
-    emit tilboCore()->progressBarService()->sigBarAction("another bar", "onStopClicked", {});
+    const QString barId = bar()->property("barId").toString();
+    pressBarButton("another bar", "onStopClicked");
+    pressBarButton(barId, "onRetryClicked");
     ASSERT_TRUE(runner->isRunning());
 
-    clickStop();
+    if (GetParam() == std::string("qel"))
+        pressBarButton(barId, "ONSTOPCLICKED");
+    else
+        clickStop();
     drainEvents();
     EXPECT_FALSE(runner->isRunning() || bar() || document.canUndo());
     EXPECT_TRUE(document.content() == original);
-    EXPECT_EQ(host.events("tilbo_beautify_click").value(0).fields["chart_number_stop"], QString::number(done));
+    const auto click = host.events("tilbo_beautify_click").value(0).fields;
+    EXPECT_EQ(click["chart_number_stop"], QString::number(done));
+    EXPECT_EQ(click["chart_number"], "40");
+    EXPECT_EQ(click["track_id"], host.events("tilbo_beautify_display").value(0).fields["track_id"]);
 }
 
 TEST_P(BatchInEachApp, EndsCleanlyWhenTheDocumentIsReplaced)
@@ -182,12 +213,15 @@ INSTANTIATE_TEST_SUITE_P(Apps, BatchInEachApp, testing::Values("orv", "qel", "vy
 
 TEST_F(Batch, ASecondStartIsRefusedAndTheFirstGoesOn)
 {
-    ASSERT_TRUE(start(false));
+    ASSERT_TRUE(start(false, false));
     EXPECT_FALSE(start());
     EXPECT_EQ(toastText(KLiteToastWidget::MessageType::Warning),
               "Successfully beautified 0 chart(s), remaining 0 chart(s) not beautified");
     EXPECT_THAT(host.log().toStdString(), HasSubstr("chart enum fail"));
     EXPECT_EQ(toastText(), "Successfully beautified 23 charts");
+    EXPECT_FALSE(document.selectedShape()->overridesTheme) << "it keeps the document's colours";
+    const auto display = host.events("tilbo_beautify_display").value(0).fields;
+    EXPECT_EQ(std::tuple(display["button_name"], display["chart_number"]), std::tuple("apply_current", "23"));
 }
 
 TEST_F(Batch, ADamagedTemplateRestylesNothing)
@@ -203,6 +237,8 @@ TEST_F(Batch, TheTimersOfAStoppedBatchDoNotDriveTheNext)
     // The first is stopped while its finish is pending, the second while a step is.
     ASSERT_TRUE(start(false));
     ASSERT_TRUE(waitForCharts(23));
+    drainEvents();
+    ASSERT_TRUE(runner->isRunning()) << "the full bar stays a moment";
     runner->stop(true);
     ASSERT_TRUE(start());
     runner->stop(true);
@@ -247,8 +283,11 @@ TEST_F(Batch, ItsTransactionRollsBackUnlessItIsCommitted)
 
     document.setMode({.readOnly = true});
     KTransEnum().startTrans(activeDocument(), "Third");
-    for (const char *line : {"endTrans,First Trans finished", "startTrans,Second Trans start", "Third Trans failed"})
-        EXPECT_THAT(host.log().toStdString(), HasSubstr(line));
+    const QString documentId = QString::number(quintptr(static_cast<IKCoreObject *>(activeDocument())), 16);
+    for (const QString &line :
+         {QString("endTrans,First Trans finished"), "startTrans,Second Trans start, document id " + documentId,
+          QString("Third Trans failed")})
+        EXPECT_THAT(host.log().toStdString(), HasSubstr(line.toStdString()));
 }
 
 } // namespace

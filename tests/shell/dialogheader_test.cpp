@@ -3,11 +3,13 @@
 #include "services/paths/pageaddresses.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "shell/gallery/gallerytoolbar.h"
+#include "standin/app/mainwindow.h"
 #include "support/fakebrowser.h"
 #include "support/insertchart.h"
 #include "support/pointer.h"
 #include "support/testhost.h"
 #include "support/webpage.h"
+#include "widgets/controls/kxliteradiogroup.h"
 #include "widgets/web/ktilbopopupwebbase.h"
 
 #include <QApplication>
@@ -52,6 +54,8 @@ TEST(DialogHeader, ItsButtonsCloseTheDialogAndOpenFeedbackOrTheTaskPane)
     dialog = openInsertChart(host);
     clickHeaderButton(dialog, "Open in Task Pane");
     EXPECT_TRUE(waitUntil([&] { return !dialog && pane->isVisible(); }));
+    EXPECT_EQ(host.window()->lastPaneRequest().params,
+              (QVariantMap{{"entry", "insertchart_goto_taskpane"}, {"action", "task-chart"}}));
 }
 
 TEST(DialogHeader, IsLeftToTheHostWhenItsSwitchIsOff)
@@ -61,6 +65,7 @@ TEST(DialogHeader, IsLeftToTheHostWhenItsSwitchIsOff)
     drainEvents();
     EXPECT_EQ(headerTail(dialog, 2), (QStringList{"KLiteLabel", "KLiteButton"}));
     EXPECT_TRUE(dialog->findChild<QWidget *>("operationHeader")->isVisible());
+    EXPECT_EQ(dialog->findChild<QWidget *>("operationHeader")->property("appId"), "plotbay");
     EXPECT_FALSE(dialog->findChild<QWidget *>("learningwidget")->isVisible());
     EXPECT_FALSE(dialog->findChild<QWidget *>("login"));
     EXPECT_TRUE(dialog->findChild<QWidget *>("user_apply_theme"));
@@ -86,6 +91,7 @@ TEST(DialogHeader, TheCurrentAccountAreaAsksForASignInAndReportsIt)
     ASSERT_TRUE(waitUntil([&] { return !host.events("tilbo_chart_click").isEmpty(); }));
     EXPECT_TRUE(host.events("tilbo_chart_click").first().fields.value("nox").endsWith("nav_bar.login[button]"));
     EXPECT_EQ(QApplication::activeModalWidget()->objectName(), "signInDialog");
+    EXPECT_TRUE(host.log().contains(R"("loginSrc":"tilbo_qel_chart19")")) << "the store learns where the sign-in began";
 
     host.account()->signIn("ann");
     EXPECT_FALSE(dialog->findChild<QWidget *>("login")->isVisible());
@@ -117,6 +123,9 @@ TEST(GalleryToolbar, TheThemeBoxesFollowEachOtherAndOnlyTheToolbarsIsRenamed)
 
     clickNamed(dialog, "apply_theme");
     EXPECT_FALSE(state->isUseDocTheme());
+    ASSERT_FALSE(host.events("tilbo_chart_click").isEmpty());
+    EXPECT_EQ(host.events("tilbo_chart_click").last().fields["nox"],
+              "tilbo_chart.chartwins_classpage.category.is_doctype[button]");
     EXPECT_FALSE(userBox->isChecked());
     EXPECT_EQ(toolbarBox->objectName(), "un_apply_theme");
 
@@ -136,6 +145,7 @@ TEST(GalleryToolbar, KeepsItsMarginOnTheScrollBarsSideRightToLeft)
     toolbar->setFixedWidth(600);
     page.show();
     EXPECT_EQ(toolbar->findChild<QCheckBox *>()->x(), 26);
+    EXPECT_EQ(toolbar->findChild<KxLiteRadioGroup *>("screen_paymenttype")->currentItem()->data(), 0) << "All";
 }
 
 } // namespace

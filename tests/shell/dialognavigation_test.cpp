@@ -90,6 +90,7 @@ TEST(DialogNavigation, AddsBadgesScenesAndMapsOnce)
     EXPECT_EQ(scenes.size(), 5);
     EXPECT_EQ(properties(scenes, "{scene_first_cat_name}"), properties(scenes, "text"));
     EXPECT_THAT(properties(scenes, "navigation"), testing::Each("scene"));
+    EXPECT_TRUE(std::ranges::none_of(scenes, [](const QAbstractButton *scene) { return scene->icon().isNull(); }));
 
     const auto hasBadge = [dialog](const QString &category) {
         auto *entry = dialog->findChild<QWidget *>("globalNavBtn#" + category);
@@ -179,6 +180,8 @@ TEST(DialogNavigation, TheSpreadsheetsOtherChartPageAlsoLeadsToDashboards)
     pageButtons[1]->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(host.window()->findChild<QWidget *>("taskPane")->isVisible());
+    EXPECT_EQ(host.window()->lastPaneRequest().params,
+              (QVariantMap{{"entry", "more_dashboard_chart_click"}, {"action", "search:template:数据看板"}}));
 }
 
 TEST(DialogNavigation, MapsNeedAParentTitleAndALiveCommand)

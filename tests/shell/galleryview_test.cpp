@@ -21,18 +21,20 @@ TEST(GalleryView, SizesItsItemsByTheColumnSettingAndTheDialogsWidth)
     {
         int setting;
         int dialogWidth;
+        int viewWidth;
         int columns;
-    } cases[] = {{4, 1475, 5}, {4, 1476, 4}, {3, 1475, 4}, {3, 1476, 3}};
+    } cases[] = {{4, 1475, 1300, 5}, {4, 1476, 1300, 4}, {3, 1475, 1300, 4}, {3, 1476, 1300, 3}, {3, 1475, 400, 3}};
     for (const auto &c : cases) {
         if (state->viewColumn() != c.setting)
             state->toggleViewOption();
         QDialog dialog;
         dialog.setFixedSize(c.dialogWidth, 400);
         KxChartSceneGalleryView view(&dialog);
-        view.resize(1300, 400);
+        view.resize(c.viewWidth, 400);
         dialog.show();
         drainEvents();
-        EXPECT_EQ(view.width() / view.itemSize().width(), c.columns) << c.setting << " at " << c.dialogWidth;
+        EXPECT_EQ(view.width() / view.itemSize().width(), c.columns)
+            << c.setting << " at " << c.dialogWidth << " in " << c.viewWidth;
     }
 }
 

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QLabel>
 #include <QMovie>
 #include <QToolTip>
 
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using Reply = TestServer::Reply;
 
 namespace {
@@ -78,6 +80,20 @@ protected:
 
     static KxChartPreviewImage *picture(const KxChartPreviewItem *item) { return item->previewer()->displayImage(); }
     QColor colorAt(const QPoint &pos) { return view.grab().toImage().pixelColor(pos); }
+    /// Whether the area shows anything but the colour of its top-left corner, such as a text or an icon.
+    bool hasInk(const QRect &area)
+    {
+        const QImage shot = view.grab(area).toImage();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) != shot.pixelColor(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    }
+    /// The same along a row of the first item.
+    bool hasInkOnRow(int y) { return hasInk({0, y, 171, 1}); }
     QString tooltipAt(const QPoint &pos)
     {
         restPointer(&view, pos);
@@ -128,7 +144,9 @@ TEST_F(ChartItems, ThumbnailsAreDownloadedOnceAndOnlyWhenOnScreen)
 
     ASSERT_TRUE(waitUntil([&] { return colorAt(Center) == Qt::red && colorAt(Center + QPoint(183, 0)) == Qt::blue; }));
     EXPECT_TRUE(raster->isPreviewReady());
+    EXPECT_NE(colorAt({177, Center.y()}), Qt::blue) << "items stand 12 dp apart";
     EXPECT_NE(colorAt({0, 0}), Qt::red) << "the corners are round";
+    EXPECT_NE(colorAt({Center.x(), 0}), Qt::red) << "a border";
     EXPECT_EQ(server.count(), 2);
 
     QFile::remove(picture(raster)->localPath());
@@ -206,12 +224,18 @@ TEST_F(ChartItems, SubIconsAreDrawnAndHitOnTheLeftInARightToLeftLayout)
 
 TEST_F(ChartItems, ASpinnerReplacesTheHoverDecorations)
 {
-    auto *item = add(record(), true);
-    ASSERT_TRUE(waitUntil([&] { return item->isPreviewReady(); }));
+    auto *item = add<KxDychartPreviewItem>(record());
+    constexpr QPoint Badge(162, 81);
+    ASSERT_TRUE(waitUntil([&] { return colorAt(Body) == Qt::red; }));
+    EXPECT_LT(colorAt(Badge).red(), 160) << "a dynamic chart wears its badge until hovered";
     movePointer(&view, Body);
-    EXPECT_NE(colorAt(Star), Qt::red);
+    EXPECT_EQ(colorAt(Badge), colorAt(Body));
+    EXPECT_NE(colorAt(Body), Qt::red) << "the veil";
+    EXPECT_NE(colorAt(HoverButton), colorAt(Body));
+    EXPECT_NE(colorAt(Star), colorAt(Body));
 
     item->setLoading(true);
+    EXPECT_EQ(colorAt(Body), Qt::red);
     EXPECT_EQ(colorAt(Star), Qt::red);
     EXPECT_EQ(colorAt(HoverButton), Qt::red);
     const QImage first = view.grab().toImage();
@@ -225,6 +249,7 @@ TEST_F(ChartItems, AFailedThumbnailOnlyRetriesAndOnlyFromItsButton)
     ASSERT_TRUE(waitUntil([&] { return picture(item)->isFailed(); }));
 
     server.unscript("/thumb.png");
+    EXPECT_TRUE(hasInk({Center - QPoint(8, 8), QSize(16, 16)})) << "the retry button";
     clickPointer(&view, Body);
     clickPointer(&view, Star);
     view.repaint();
@@ -269,6 +294,7 @@ TEST_F(ChartItems, APresetShowsItsOwnPictureAndHasNoStar)
 
     item->setPreset(true);
     item->setRecommendInfo(record());
+    EXPECT_TRUE(hasInkOnRow(Center.y())) << "it says that it has no picture";
     item->setImage(QImage::fromData(png(Qt::green)));
     clickPointer(&view, Star);
     EXPECT_THAT(clicks, ElementsAre("item"));
@@ -292,6 +318,7 @@ TEST_F(ChartItems, AStyleTakesClicksOnceItHasAPicture)
 
     EXPECT_FALSE(damaged->styleIcon().pixmap(16).isNull());
     EXPECT_EQ(colorAt({70, 86 + 42}), Qt::red);
+    EXPECT_EQ(colorAt({70, 86 + 7}), Qt::red) << "styles are 140 x 84, with a margin of 6";
     EXPECT_FALSE(missing->isTriggerable());
     EXPECT_EQ(server.count("/missing.png"), 1);
 }
@@ -343,11 +370,21 @@ TEST_F(DynamicItems, TheWarningShowsExampleDataAndPassesClicksOn)
     const QPointer popup = visiblePopup();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->pos(), view.mapToGlobal(QPoint(88 - 10, 26)));
+    QStringList texts;
+    for (const QLabel *label : popup->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_THAT(texts, IsSupersetOf({"This chart is not suitable for the selected data.", "Data Structure Example:"}));
     const auto *example = popup->findChild<KTilboImageLabel *>();
     EXPECT_TRUE(waitUntil([&] { return example->currentPage() == KTilboImageLabel::Page::Picture; }));
+    EXPECT_TRUE(QFile::exists(dataFilePathForUrl(dynamic.demoDataUrl, "dsRule")))
+        << "examples have a folder of their own";
 
     EXPECT_EQ(tooltipAt(Star), "collect");
     EXPECT_FALSE(visiblePopup());
+    restPointer(&view, Warning);
+    EXPECT_EQ(visiblePopup(), popup);
+    movePointer(&view, {300, 150});
+    EXPECT_FALSE(visiblePopup()) << "the mouse left the item";
     restPointer(&view, Warning);
     EXPECT_EQ(visiblePopup(), popup);
 
@@ -359,7 +396,9 @@ TEST_F(DynamicItems, TheWarningShowsExampleDataAndPassesClicksOn)
 
 TEST_F(DynamicItems, NoPopupForAMapOrARuleThatFits)
 {
+    ASSERT_FALSE(dynamic.name.isEmpty());
     add<KxDymapPreviewItem>(dynamic);
+    EXPECT_TRUE(waitUntil([&] { return hasInkOnRow(96 - 23 / 2); })) << "a map has its name under it";
     dynamic.ruleList = "series>=1";
     add<KxDychartPreviewItem>(dynamic);
     for (const QPoint &pos : {Warning, Warning + QPoint(183, 0)}) {

@@ -102,6 +102,8 @@ TEST_F(ChartCore, TheChartServiceAnswersFromTheDocument)
     document.selectCells(QRect(0, 0, 2, 2000));
     EXPECT_EQ(serviceData("orvIsSourceDataRuleMatch", {{"rule", "series>=3"}}), false);
     EXPECT_EQ(serviceData("orvGetChartSourceDataRule").toMap()["rule"], "series=1;rows=4");
+    EXPECT_EQ(serviceData("orvIsHugeData").toMap()["huge"], 2);
+    document.selectCells(QRect(0, 0, 2, 1000));
     EXPECT_EQ(serviceData("orvIsHugeData").toMap()["huge"], 0);
     document.selectCells(QRect(0, 0, 2, 2001));
     EXPECT_EQ(serviceData("orvIsHugeData").toMap()["huge"], 3);

@@ -168,6 +168,22 @@ TEST_F(DialogPage, RefusesIncompleteCallsAndShowsToasts)
     EXPECT_EQ(dialog->findChildren<KLiteToastWidget *>().last()->messageType(), KLiteToastWidget::MessageType::Info);
 }
 
+TEST_F(DialogPage, TheLoadTimesOfThisPageAndTheGalleryMakeOneRecord)
+{
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+    page.call("onJsHandlerCallLivePreviewData", {{"from", "chartwins"}});
+    page.call("uploadTimeInfo", {{"from", "chartwins"}, {"first_preview_response_time", 200}});
+
+    // The record waits for the gallery's first painted template.
+    clickNamed(dialog, "globalNavBtn#pie");
+    ASSERT_TRUE(waitUntil([this] { return !host.events("tilbo_chart_upload").isEmpty(); }));
+    const QHash<QString, QString> fields = host.events("tilbo_chart_upload").first().fields;
+    EXPECT_EQ(fields["from"], "chartwins");
+    // The page's browser counts from the load of its page.
+    EXPECT_GT(fields["show_time"].toLongLong(), 200);
+    EXPECT_LT(fields["show_time"].toLongLong(), 200 + 120'000);
+}
+
 TEST_F(DialogPage, TellsThePageAboutTheDialog)
 {
     EXPECT_EQ(page.call("getCategoryTitle")["result"].toString(), "My Charts");

@@ -138,6 +138,10 @@ TEST_F(FeaturePane, FollowsTheSelectionAndTellsOnlyOfChanges)
     EXPECT_THAT(calls(), ElementsAre("notifyChartUpdate{}"));
     insert(Kind::Normal, "clustered-column-chart-line-chart");
     EXPECT_THAT(calls(), testing::Contains(R"(notifyBatchApplyEnable{"enable":false})"));
+    // So is a type that a page puts in.
+    WebPage(pane->currentPage()).call("insertChart", {{"charttype", "line"}});
+    waitForIdle();
+    EXPECT_THAT(calls(), testing::Contains("onChartTypeChanged{}"));
     pane->hide();
     EXPECT_THAT(calls(), ElementsAre("notifyHideEvent{}"));
 }

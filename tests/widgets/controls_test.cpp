@@ -6,6 +6,7 @@
 #include "widgets/controls/ktilbobusyindicator.h"
 #include "widgets/controls/ktilbolinkedlabel.h"
 #include "widgets/controls/ktilbolitebutton.h"
+#include "widgets/controls/ktilbolitelabel.h"
 #include "widgets/controls/ktilbostackedlayout.h"
 #include "widgets/controls/ktilbostylemanager.h"
 #include "widgets/controls/kxliteradiogroup.h"
@@ -13,11 +14,23 @@
 
 #include <QAbstractEventDispatcher>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
+
+/// How many of its pixels are exactly of that colour.
+int pixelsOf(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color;
+    }
+    return count;
+}
 
 class RadioGroup : public testing::Test
 {
@@ -89,15 +102,18 @@ TEST(LiteButton, PaintsTheTokensOfItsStateWithHoverBeforePressed)
     QWidget window;
     window.resize(200, 100);
     KTilboLiteButton button(&window);
-    button.setText("Sign in");
+    // Blocks, so that the text has pixels of its full colour.
+    button.setText("\u2588\u2588");
     button.resize(100, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto look = [&] { return window.grab(button.geometry()).toImage(); };
     const auto background = [&] { return look().pixelColor(4, 15); };
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
 
     movePointer(&window, {150, 80});
     const QImage resting = look();
+    EXPECT_GT(pixelsOf(resting, commonPaletteColor("texts-02")), 0);
     movePointer(&button, {50, 15});
     EXPECT_TRUE(look() == resting);
     button.setUnderlineMode(KTilboLiteButton::UnderlineMode::WhileActive);
@@ -115,7 +131,21 @@ TEST(LiteButton, PaintsTheTokensOfItsStateWithHoverBeforePressed)
 TEST(LinkedLabel, PutsTheLinkStyleWhereTheTextAsksForIt)
 {
     EXPECT_TRUE(KTilboLinkedLabel("<style type='text/css'>%1</style><a>more</a>").text().contains("#417ff9"));
-    EXPECT_EQ(KTilboLinkedLabel("no more").text(), "no more");
+    KTilboLinkedLabel plain("no more");
+    EXPECT_EQ(plain.text(), "no more");
+    plain.ensurePolished();
+    EXPECT_EQ(plain.palette().color(QPalette::WindowText), QColor("#8b97af"));
+    EXPECT_EQ(plain.font().pixelSize(), 12);
+}
+
+TEST(LiteLabel, PaintsItsTextInItsThemeColour)
+{
+    TestHost host;
+    KTilboLiteLabel label("\u2588\u2588", "text-05", 12);
+    label.resize(60, 20);
+    EXPECT_GT(pixelsOf(label.grab().toImage(), commonPaletteColor("text-05")), 0);
+    label.setTextColor("theme-common-01");
+    EXPECT_GT(pixelsOf(label.grab().toImage(), commonPaletteColor("theme-common-01")), 0);
 }
 
 TEST(BusyIndicator, TurnsOnlyWhileShownAndComesRoundIn18Ticks)
@@ -131,6 +161,14 @@ TEST(BusyIndicator, TurnsOnlyWhileShownAndComesRoundIn18Ticks)
     EXPECT_EQ(timers(), 0);
 
     const QImage start = spinner.grab().toImage();
+    // The arc sets out from twelve o'clock and runs clockwise, over a track that is a translucent ring.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+                   + std::abs(a.alpha() - b.alpha())
+               < 8;
+    };
+    EXPECT_TRUE(near(start.pixelColor(24, 3), commonPaletteColor("theme-common-01")));
+    EXPECT_TRUE(near(start.pixelColor(24, 45), commonPaletteColor("icons-05")));
     for (int tick = 1; tick <= 18; ++tick) {
         QTimerEvent event(1);
         QCoreApplication::sendEvent(&spinner, &event);
@@ -150,7 +188,7 @@ TEST(StackedLayout, IsAsLargeAsItsCurrentPage)
     EXPECT_EQ(layout->minimumSize(), QSize(0, 0));
 
     auto *page = new Page;
-    auto *large = new QWidget;
+    auto *large = new QLabel("a page that asks for far more room than the current one");
     large->setFixedSize(500, 500);
     layout->addWidget(page);
     layout->addWidget(large);

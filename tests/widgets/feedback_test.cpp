@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(Feedback, ANewToastReplacesTheLastButAnEmptyOneDoesNot)
 
     drainEvents();
     const auto *toast = window.findChild<KLiteToastWidget *>();
+    EXPECT_EQ(toast->stayDuration(), longStayMs);
     const QPoint topCentre = window.mapToGlobal(QPoint(200 + 30, 50));
     EXPECT_TRUE(waitUntil([&] { return toast->pos() + QPoint(toast->width() / 2, 0) == topCentre; }));
 
@@ -88,9 +90,13 @@ TEST_F(Feedback, AToastsButtonActsWhileItsContextLives)
 
 TEST_F(Feedback, ATooltipStaysForTheSameTextAndIsReplacedByAnother)
 {
+    box.setToolTip("plain");
     installLiteTooltip(&box, "hint");
     restPointer(&box, {5, 5});
     const QPointer first = box.findChild<KLitePopupWidget *>();
+    EXPECT_FALSE(QToolTip::isVisible()) << "the lite tooltip takes the place of the plain one";
+    const int boxBottom = box.mapToGlobal(QPoint(0, box.height())).y();
+    EXPECT_TRUE(waitUntil([&] { return first->y() > boxBottom; })) << "it opens below its anchor";
     restPointer(&box, {9, 9});
     drainEvents();
     EXPECT_TRUE(first);

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gmock/gmock.h>
 
@@ -94,6 +95,8 @@ TEST(GalleryView, HoverBringsTheHandAndTheItemsTooltipAndTheWheelPassesThrough)
     restPointer(&view, {120, 20});
     EXPECT_EQ(view.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(items[1]->tooltipShown);
+    const QImage hovered = view.grab().toImage();
+    EXPECT_EQ(hovered.pixelColor(120, 20), hovered.pixelColor(240, 20)) << "the host's highlight is not painted";
     movePointer(&view, {240, 20});
     EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(items[1]->tooltipShown);
@@ -144,6 +147,18 @@ TEST(ResizeableGallery, FitsItemsToTheWidth)
         EXPECT_EQ(view.element(std::max(row.columns, 1))->geometry(),
                   QRect(QPoint(0, row.size.height() + 12), row.size));
     }
+
+    KTilboGalleryModel model(nullptr);
+    addItems(model, 5);
+    KTilboResizeableGalleryView view(&model);
+    view.resize(1000, 400);
+    view.setItemSizeRange({200, 150}, {260, 195});
+    view.show();
+    view.resize(804, 400);
+    EXPECT_EQ(view.columnCount(), 3) << "the fit follows the width";
+    EXPECT_EQ(view.itemSize(), QSize(260, 195));
+    view.setMaxColumns(4);
+    EXPECT_EQ(view.element(4)->geometry(), QRect(0, 144 + 12, 192, 144)) << "the cells follow a new floor";
 }
 
 TEST(OnlineGallery, ShowsThePageOfEachStateAndRetries)
@@ -246,20 +261,54 @@ TEST_F(PagingGallery, AsksForTheNextPageAtTheFooterOnlyWhileThereIsMore)
     EXPECT_EQ(requests.size(), 1);
 }
 
-TEST_F(PagingGallery, TheFootersLinksReachTheOwner)
+TEST_F(PagingGallery, TheFooterTellsItsStateAndItsLinksReachTheOwner)
 {
+    const auto shownLine = [&] {
+        drainEvents();
+        for (const QLabel *label : view->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->height() > 0 && !label->text().isEmpty())
+                return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        }
+        return QString();
+    };
     const QSignalSpy retries(view, &KTilboPagingGalleryView::linkRetryActivated);
     const QSignalSpy mores(view, &KTilboPagingGalleryView::linkMoreActivated);
-    for (const auto &[state, name] : {std::pair{FooterState::Failed, "retry"}, {FooterState::End, "view_more"}}) {
-        view->setFooterState(state);
+    const struct
+    {
+        FooterState state;
+        const char *line;
+        const char *link;
+    } footers[] = {
+        {FooterState::Loading, "Loading templates...", nullptr},
+        {FooterState::Failed, "Could not load more templates. Try again", "retry"},
+        {FooterState::End, "That is all. Find more in the task pane", "view_more"},
+    };
+    for (const auto &footer : footers) {
+        view->setFooterState(footer.state);
         bar->setValue(bar->maximum());
-        drainEvents();
+        EXPECT_EQ(shownLine(), footer.line);
+        if (!footer.link)
+            continue;
         // Each line is centred and ends with its link.
-        auto *label = view->findChild<QLabel *>(name);
+        auto *label = view->findChild<QLabel *>(footer.link);
         clickPointer(label, label->rect().center() + QPoint(label->sizeHint().width() / 2 - 10, 0));
     }
     EXPECT_EQ(retries.size(), 1);
     EXPECT_EQ(mores.size(), 1);
+
+    view->hideBottomLabel();
+    EXPECT_EQ(shownLine(), "");
+    view->setFooterState(FooterState::Loading);
+    view->setFooterVisible(false);
+    EXPECT_EQ(shownLine(), "");
+}
+
+TEST(PagingGalleryFooter, OffersNoTaskPaneWhenTheSwitchIsOff)
+{
+    const TestHost host({.settings = {{"switches/TilboOnlineChartToTilboResource", false}}});
+    KTilboPagingGalleryModel model(nullptr);
+    const KTilboPagingGalleryView view(&model);
+    EXPECT_EQ(view.findChild<QLabel *>("view_more")->text(), "That is all.");
 }
 
 TEST_F(PagingGallery, ReportsTheFirstReadyVisibleItemOnce)

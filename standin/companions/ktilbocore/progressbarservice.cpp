@@ -18,6 +18,9 @@ QString ProgressBarService::create(const QVariantMap &options)
 {
     const QString id = QString("bar%1").arg(++m_lastNumber);
     auto *bar = new ProgressBar(options);
+    // The bar keeps its id and what it was asked for, since its width gives way to its text.
+    bar->setProperty("barId", id);
+    bar->setProperty("createOptions", options);
     connect(bar, &ProgressBar::stopClicked, this,
             [this, id, bar] { emit sigBarAction(id, "onStopClicked", bar->text()); });
     m_bars.insert(id, bar);

@@ -3,6 +3,7 @@
 #include "companions/iktilbocorelite.h"
 #include "dizaver/jsonhelper.h"
 #include "dizaver/kdomainmgr.h"
+#include "dizaver/kxloggerlite.h"
 #include "hullkit/kxapplication.h"
 #include "standin/host/core/litecore.h"
 #include "standin/host/network/savefile.h"
@@ -80,6 +81,9 @@ Downloader::Downloader(QObject *parent)
 
 void Downloader::download(const DownloadRequestInfo &request, const Listener &listener)
 {
+    // The store counts a download under the key that the page gave; tests read it here.
+    if (const QString &key = request.resourceArgs.downloadKey; !key.isEmpty())
+        KxLoggerLite::writeInfo("ktilboresnetwork", "download counted under " + key);
     const QString key = jobKey(request);
     if (const JobPointer running = m_jobs.value(key)) {
         running->listeners.append(listener);

@@ -11,6 +11,9 @@ namespace standin {
 namespace {
 
 constexpr int MaxRowsOrColumns = 2000;
+/// Above this the service calls the data large, which still lets a chart be made of it.
+constexpr int ManyRowsOrColumns = 1000;
+constexpr int LargeData = 2;
 constexpr int HugeData = 3;
 
 struct Call
@@ -52,7 +55,10 @@ QVariantMap isHugeData(const Call &call)
 {
     const QRect cells = dataRange(call.document.currentPage(), call.document.selection().cells);
     const QSize size = cells.isValid() ? cells.size() : selectedDataSize(call.document);
-    return success(QVariantMap{{"huge", std::max(size.width(), size.height()) > MaxRowsOrColumns ? HugeData : 0}});
+    const int extent = std::max(size.width(), size.height());
+    return success(QVariantMap{{"huge", extent > MaxRowsOrColumns    ? HugeData
+                                        : extent > ManyRowsOrColumns ? LargeData
+                                                                     : 0}});
 }
 
 QVariantMap isSourceDataRuleMatch(const Call &call)

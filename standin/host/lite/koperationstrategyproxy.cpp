@@ -13,6 +13,7 @@ bool KOperationStrategyProxy::Invoke(int messageType, QWidget *&result, QWidget 
     auto *label = new KLiteLabel(owner);
     label->setObjectName("operationHeader");
     label->applyThemeClass("KLiteLabel-Secondary");
+    label->setProperty("appId", arguments.value("appId")); // For the tests: whom the header was made for.
     const standin::Account *account = standin::HostApplication::instance()->account();
     const auto refresh = [label, account] {
         label->setText(account->isSignedIn() ? account->userName() : standin::Account::tr("Not signed in"));

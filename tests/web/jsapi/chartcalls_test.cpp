@@ -79,6 +79,7 @@ TEST_F(ChartCalls, AnOnlineChartIsDownloadedFromAMirrorInsertedAndTagged)
     arguments["md5"] =
         QString(QCryptographicHash::hash(redTemplate().toFileContent(), QCryptographicHash::Md5).toHex());
     arguments["reportParams"] = QVariantMap{{"download_key", "key"}};
+    arguments["download_key"] = "top";
     page.listen("onDownloadProgress");
 
     EXPECT_EQ(page.call("insertOnlineChart", arguments, "reply"), QVariantMap());
@@ -89,6 +90,18 @@ TEST_F(ChartCalls, AnOnlineChartIsDownloadedFromAMirrorInsertedAndTagged)
     EXPECT_EQ(document().undoStack().count(), 1);
     EXPECT_EQ(page.call("getChartInfo")["result"].toMap()["chartResId"], "77");
     EXPECT_EQ(QVariant(reportParamsRegistry()["77"]), arguments["reportParams"]);
+    EXPECT_TRUE(host.log().contains("download counted under key"));
+    EXPECT_FALSE(host.log().contains("download counted under top"));
+
+    // Without the override the template brings its look, and the document keeps its colours.
+    const charts::ChartTemplate dark = darkTemplate();
+    QVariantMap themed = offer(dark, "/dark");
+    themed["isThemeOverride"] = false;
+    page.call("insertOnlineChart", themed, "reply");
+    expectReply("{status: 'ok'}");
+    charts::Look themedLook = dark.look;
+    themedLook.palette = document().theme().accents();
+    EXPECT_TRUE(selectedChart().look == themedLook);
 }
 
 TEST_F(ChartCalls, AFailedDownloadOrApplyLeavesTheDocumentAlone)
@@ -100,6 +113,9 @@ TEST_F(ChartCalls, AFailedDownloadOrApplyLeavesTheDocumentAlone)
 
     arguments = offer(redTemplate());
     arguments.insert({{"id", "78"}, {"md5", QString(32, '0')}});
+    page.call("insertOnlineChart", arguments, "reply");
+    EXPECT_EQ(page.nextJson("reply")["result"].toMap()["status"], "error");
+    arguments.insert({{"id", "81"}, {"md5", ""}, {"file_size", 1}});
     page.call("insertOnlineChart", arguments, "reply");
     EXPECT_EQ(page.nextJson("reply")["result"].toMap()["status"], "error");
 
@@ -146,10 +162,14 @@ TEST_F(ChartCalls, AWebChartIsInsertedOnlyOnRequestAndThenNeedsNoDataSource)
     const QVariantMap info = page.call("getChartInfo")["result"].toMap();
     EXPECT_EQ(QStringList(info.keys()), QStringList({"chartName", "chartNameSub"}));
     EXPECT_EQ(info["chartName"], "webchart");
+    // The page's flag reaches the chart core as its flag for the document's colours.
+    EXPECT_EQ(selectedChart().look.palette, document().theme().accents());
 
     owner.valid = false;
+    arguments["isThemeOverride"] = false;
     page.call("insertWebChart", arguments, "reply");
     expectReply("{status: 'ok', message: 'ok'}");
+    EXPECT_EQ(selectedChart().look.palette, redTemplate().look.palette);
 }
 
 TEST_F(ChartCalls, ADataServiceChartIsInsertedWithoutAnAnswer)
@@ -194,6 +214,7 @@ TEST_F(ChartCalls, ABatchRestylesTheSheetOrAllAndEndsWithItsPage)
     EXPECT_EQ(redCharts(), 4);
     EXPECT_EQ(document().undoStack().count(), 1);
     EXPECT_EQ(page.takeTexts("reply"), QStringList());
+    EXPECT_EQ(host.events("tilbo_beautify_display").value(0).fields["resource_id"], "77");
 
     // Without the override the template brings its look, and the document keeps its colours.
     document().undo();
@@ -237,12 +258,25 @@ TEST_F(ChartCalls, PagesLearnWhatIsSelected)
                                             {"isInsert", "0"},
                                             {"appname", "qel"}}));
     QVariantMap info = page.call("getChartInfo")["result"].toMap();
-    for (const char *key : {"chartShapeId", "keyword", "keywordSub"})
-        EXPECT_NE(info.take(key).toString(), "") << key;
+    EXPECT_NE(info.take("chartShapeId").toString(), "");
     EXPECT_EQ(info, QVariantMap({{"chartName", "column"},
                                  {"chartNameSub", "clustered-column"},
+                                 {"keyword", "Column"},
+                                 {"keywordSub", "Clustered Column"},
                                  {"chartResId", ""},
                                  {"tag", chartTypeCodeName("column")}}));
+    // The chart's payload is made afresh for the type asked for, with the document's theme only on request.
+    const auto payload = [this](const QVariantMap &arguments) {
+        QVariantMap call{{"resType", "charts"}};
+        call.insert(arguments);
+        return page.call("onJsHandlerCallLivePreviewData", call)["result"].toMap();
+    };
+    const QVariantMap plain = payload({});
+    ASSERT_NE(plain["slide_data_key"].toString(), "");
+    EXPECT_FALSE(plain.contains("theme_color_info"));
+    EXPECT_TRUE(payload({{"useTheme", true}}).contains("theme_color_info"));
+    EXPECT_NE(payload({{"chartType", "pie"}})["slide_data_key"], plain["slide_data_key"]);
+
     expectAnswers({{"isDsDataFitRule", "{}", "{}"},
                    {"isDsDataFitRule", "{rule_new: 'series>=1'}", success("true")},
                    {"isDsDataFitRule", "{rule_new: 'series>=99'}", success("false")},
@@ -250,6 +284,8 @@ TEST_F(ChartCalls, PagesLearnWhatIsSelected)
                    {"insertChart", "{charttype: 'combo'}", success("{status: 'ok'}")},
                    {"getBatchApplyEnable", "", success("{enable: false}")}});
     EXPECT_EQ(page.call("getChartInfo")["result"].toMap()["chartNameSub"], "combo");
+    document().editShape(document().selectedShape()->id, [](Shape &shape) { shape.chart->data.series.removeLast(); });
+    EXPECT_NE(payload({})["slide_data_key"], plain["slide_data_key"]);
 
     document().selectCells({40, 40, 1, 1});
     EXPECT_EQ(selectionInfo()["isChartSelect"], "0");
@@ -265,8 +301,19 @@ TEST_F(ChartCalls, ImagesAreRenderedUpToASensibleSize)
     EXPECT_EQ(render({{"width", 200}, {"height", 100}}, "png"), QSize(200, 100));
     EXPECT_EQ(render({{"width", 380}, {"format", "jpg"}}, "jpg"), QSize(380, 216));
 
+    // A style is drawn as asked, and the first preset is the one taken when none is named.
+    const auto picture = [this](const QVariantMap &style) {
+        QVariantMap arguments{{"charttype", "pie"}, {"width", 60}, {"height", 40}};
+        arguments.insert(style);
+        return page.call("generateChartImage", arguments)["result"].toMap()["image"].toString();
+    };
+    EXPECT_EQ(picture({}), picture({{"chartstyle", 201}}));
+    EXPECT_NE(picture({}), picture({{"chartstyle", 202}}));
+
     const QString none = success("{status: 'error', image: ''}");
     expectAnswers({{"canGenerateChartImage", "{charttype: 'pie'}", success("{status: true}")},
+                   {"canGenerateChartImage", "{charttype: 'pie', chartstyle: 202}", success("{status: true}")},
+                   {"canGenerateChartImage", "{charttype: 'pie', chartstyle: 1}", success("{status: false}")},
                    {"generateChartImage", "{charttype: 'pie', width: 8193, height: 10}", none},
                    {"generateChartImage", "{charttype: 'pie', width: 10, height: 8193}", none},
                    {"generateChartImage", "{charttype: 'pie', width: 2 ** 32 + 100, height: 100}", none}});

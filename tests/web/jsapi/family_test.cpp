@@ -3,11 +3,13 @@
 #include "dizaver/ktilbojsapihost.h"
 #include "dizaver/kxcommonwebdialog.h"
 #include "hullkit/kcommonevent.h"
+#include "services/companions/modules.h"
 #include "services/objects/keventfilter.h"
 #include "services/state/kctonlinechartbridge.h"
 #include "services/state/kxonlinechartstylecontroll.h"
 #include "support/fakebrowser.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -76,10 +78,12 @@ TEST_F(PageCalls, TheAccountCallsFollowTheUser)
         {"common.account.logout", "", "{}"},
         {"isUserLogin", "", "{login: '0', result: '1'}"},
         {"login", "{loginSrc: 'a', from: 'b'}", "{}"},
+        {"login", "{qrcode: 'q'}", "{}"},
         {"login", "", "{}"},
     });
     const std::string log = host.log().toStdString();
     EXPECT_THAT(log, HasSubstr(R"({"bizSrc":"-","bizSrcDetail":"-","from":"b","loginSrc":"a","qrcode":"-"})"));
+    EXPECT_THAT(log, HasSubstr(R"({"bizSrc":"-","bizSrcDetail":"-","from":"-","loginSrc":"","qrcode":"q"})"));
     EXPECT_THAT(log, HasSubstr("sign-in asked for by {}"));
 }
 
@@ -148,6 +152,15 @@ TEST_F(PageCalls, TheModalMessageAnswersWhenItClosesUnlessThePageHasGone)
     });
     expectAnswer("showModelDialog", "", success("{status: 'cancel'}"));
 
+    // A page in a dialog has the box over that dialog.
+    QDialog holder(host.window());
+    holder.show();
+    const WebPage inDialog(openView(&holder));
+    QWidget *over = nullptr;
+    onModalBox([&](QWidget *box) { over = box->parentWidget(); });
+    inDialog.call("showModelDialog");
+    EXPECT_EQ(over, &holder);
+
     onModalBox([this](QWidget *) { delete view; });
     page.run(WebPage::callScript("showModelDialog", {{"type", "1"}}));
     EXPECT_TRUE(waitUntil([this] { return !view; }));
@@ -164,6 +177,7 @@ TEST_F(PageCalls, PagesSendEventsAndLoadTimes)
         {"uploadTimeInfo", "{from: 'taskbar', first_preview_response_time: 30, a: 1, z: 2}", "{}"},
     });
     ASSERT_EQ(host.events("seen").size(), 1);
+    EXPECT_EQ(host.events("seen").first().probability, 1);
     QStringHash fields = host.events("seen").first().fields;
     fields.remove("component");
     EXPECT_EQ(fields, QStringHash({{"a", "2"}}));
@@ -175,6 +189,7 @@ TEST_F(PageCalls, PagesSendEventsAndLoadTimes)
     // The browser's start counts from the load of its page.
     EXPECT_LT(fields["show_time"].toLongLong(), 60'000);
     EXPECT_FALSE(fields.contains("dropped"));
+    EXPECT_TRUE(fields.contains("upload_local_time"));
 }
 
 TEST_F(PageCalls, BroadcastsReachOtherPagesAndTheDialogsTheyOpen)
@@ -183,7 +198,11 @@ TEST_F(PageCalls, BroadcastsReachOtherPagesAndTheDialogsTheyOpen)
     const QPointer dialog = host.window()->findChild<dizaver::KxCommonWebDialog *>();
     const WebPage other(dialog);
     other.listen("reply");
-    EXPECT_EQ(other.call("getModuleInfo")["result"].toMap()["name"], "onlinechart");
+    const QVariantMap module = other.call("getModuleInfo")["result"].toMap();
+    EXPECT_EQ(module["name"], "onlinechart");
+    EXPECT_EQ(module["localStoragePath"], host.dataDir() + "/onlinechart/localstorage.db");
+    EXPECT_TRUE(module["skinConfigPath"].toString().endsWith("/res/skin.conf"))
+        << qPrintable(module["skinConfigPath"].toString());
     EXPECT_EQ(other.call("insertChart")["errormsg"], "unknown method");
 
     expectAnswers({{"boardcastCustomMessage", "{msgProc: 'reply', msgProcArgs: {a: [1]}}", "{}"},
@@ -224,8 +243,16 @@ TEST_F(PageCalls, TheReminderIsDeclinedAndReportedAlsoInALaterWindow)
     expectAnswer("showUserInfoTips", "", "{}");
     expectReply("false");
     ASSERT_EQ(host.events("tilbo_popup_display").size(), 1);
-    const QStringHash fields = host.events("tilbo_popup_display").first().fields;
-    EXPECT_EQ(fields["name"] + fields["show"] + fields["reason"] + fields["app_id"], "guide_popup00tilbo_chart");
+    EXPECT_EQ(host.events("tilbo_popup_display").first().probability, 1);
+    QStringHash fields = host.events("tilbo_popup_display").first().fields;
+    fields.remove("component");
+    EXPECT_NE(moduleFileVersion(addinAddress()), "");
+    EXPECT_EQ(fields, QStringHash({{"mod_name", "qel"},
+                                   {"app_id", "tilbo_chart"},
+                                   {"app_ver", moduleFileVersion(addinAddress())},
+                                   {"name", "guide_popup"},
+                                   {"show", "0"},
+                                   {"reason", "0"}}));
 
     // The bridge goes with its window, and this page with a request on its way.
     const QPointer bridge = KxOnlineChartStyleControll::instance()->bridge();

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QNetworkReply>
 #include <QUrlQuery>
 
 namespace {
@@ -55,6 +56,7 @@ TEST_F(NetworkCalls, BodiesGoOutAsGivenOrAsJson)
         page.nextText("reply");
         EXPECT_EQ(server.requests("/api").last().method, "POST");
         EXPECT_EQ(server.requests("/api").last().body, row.result.toUtf8());
+        EXPECT_EQ(host.events("tilbo_cloud_api_visit").last().fields["al_method"], "post") << qPrintable(row.method);
     }
 }
 
@@ -63,12 +65,12 @@ TEST_F(NetworkCalls, FailuresComeInsideAnOkAnswer)
     using ktilboresnetwork::FailKind;
     server.script("/broken", Reply::status(500));
     server.script("/silent", Reply::stall());
-    const std::tuple<QString, int, FailKind> failures[] = {
-        {server.url("/broken"), 0, FailKind::HttpStatus},
-        {server.url("/silent"), 20, FailKind::Timeout},
-        {"file://" + host.dataDir() + "/settings.ini", 0, FailKind::InvalidRequest}};
+    const std::tuple<QString, int, FailKind, QNetworkReply::NetworkError> failures[] = {
+        {server.url("/broken"), 0, FailKind::HttpStatus, QNetworkReply::InternalServerError},
+        {server.url("/silent"), 20, FailKind::Timeout, QNetworkReply::TimeoutError},
+        {"file://" + host.dataDir() + "/settings.ini", 0, FailKind::InvalidRequest, QNetworkReply::NoError}};
 
-    for (const auto &[url, timeout, kind] : failures) {
+    for (const auto &[url, timeout, kind, networkError] : failures) {
         page.call("httpGet", {{"url", url}, {"timeout", timeout}}, "reply");
         const QVariantMap answer = page.nextJson("reply");
         const QVariantMap result = answer["result"].toMap();
@@ -79,6 +81,12 @@ TEST_F(NetworkCalls, FailuresComeInsideAnOkAnswer)
         EXPECT_EQ(result["result"], "error");
         EXPECT_EQ(result["url"], url);
         EXPECT_EQ(result["error_code"], static_cast<int>(kind));
+        EXPECT_EQ(result["network_error_code"], static_cast<int>(networkError));
+        if (kind == FailKind::HttpStatus) {
+            // The companion's own words, then the network's.
+            EXPECT_EQ(result["description"], "The server answered with status 500");
+            EXPECT_THAT(result["error_message"].toString().toStdString(), testing::HasSubstr("server replied"));
+        }
 
         const TestHost::Event visit = host.events("tilbo_cloud_api_visit").last();
         EXPECT_EQ(visit.probability, 1);
@@ -86,6 +94,12 @@ TEST_F(NetworkCalls, FailuresComeInsideAnOkAnswer)
         EXPECT_EQ(visit.fields["tl_code"], result["error_code"].toString());
         EXPECT_EQ(visit.fields["api_name"], url);
     }
+
+    // A redirected request is answered and reported with the address that failed.
+    server.script("/moved", Reply::redirect(server.url("/broken")));
+    page.call("httpGet", {{"url", server.url("/moved")}}, "reply");
+    EXPECT_EQ(page.nextJson("reply")["result"].toMap()["url"], server.url("/broken"));
+    EXPECT_EQ(host.events("tilbo_cloud_api_visit").last().fields["uri"], server.url("/broken"));
 }
 
 TEST_F(NetworkCalls, TheProbeAsksTheTemplateServiceAndLeavesNoReport)

@@ -44,6 +44,7 @@ TEST_F(PreviewCalls, ATemplatesPictureOrAnimationIsShownAndHidden)
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->title + preview->config.previewId + preview->config.imageUrl, "Still7http://a.test/7.png");
     EXPECT_EQ(preview->config.localPath, imageFilePathForUrl("http://a.test/7.png"));
+    EXPECT_EQ(preview->config.option, "V2_default_id_visible");
 
     expectAnswer("showPreview", both.arg(2), shown("false"));
     EXPECT_EQ(preview->title + preview->config.imageUrl, "Movinghttp://a.test/7.gif");
@@ -62,9 +63,11 @@ TEST_F(PreviewCalls, AStyleIsShownInThePagesPictureOrTheCoresUpToASensibleSize)
                                                {picture + ", width: 9000, height: 9000", {0, 0}},
                                                {"height: 8193", {0, 0}}};
     for (const auto &[params, size] : sizes) {
-        expectAnswer("showPreview", "{chartstyle: 202, resType: 'pie', " + params + "}", shown("false"));
+        expectAnswer("showPreview", "{chartstyle: 202, resType: 'pie', category_names: 'Warm', " + params + "}",
+                     shown("false"));
         EXPECT_EQ(view->preview()->config.image.size(), size) << qPrintable(params);
         EXPECT_EQ(view->preview()->config.previewId, "202");
+        EXPECT_EQ(view->preview()->title, "Warm");
     }
 }
 
@@ -85,6 +88,7 @@ TEST_F(PreviewCalls, AThemeIsTriedDroppedAndApplied)
     expectAnswers({{"showPreviewTheme", theme, ok}, {"insertOnlineChartTheme", "{colors: Array(12).fill('red')}", ok}});
     EXPECT_EQ(document().selectedShape()->chart->look.palette.first(), QColor("red"));
     EXPECT_EQ(document().undoStack().count(), 1);
+    EXPECT_EQ(lastUndoStep(), "Apply Chart Theme");
     document().undo();
     EXPECT_TRUE(document().content() == before);
 
