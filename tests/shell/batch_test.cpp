@@ -133,6 +133,11 @@ TEST_P(BatchInEachApp, RestylesEveryChartOfTheTypeInOneUndoStep)
     EXPECT_EQ(fields["button_name"], "apply_all");
     EXPECT_EQ(fields["first_entry"], "pane");
     EXPECT_EQ(fields["chart_type"], "clustered-column");
+    EXPECT_EQ(fields["chart_number"], "40");
+    EXPECT_THAT(fields.keys(), testing::UnorderedElementsAre("track_id", "entry_id", "first_entry", "second_entry",
+                                                             "element_type", "page_name", "module_name", "element_name",
+                                                             "button_name", "component", "func_version", "chart_type",
+                                                             "chart_number", "resource_id", "resource_type"));
 }
 
 TEST_P(BatchInEachApp, StopRestoresEveryChart)
@@ -149,6 +154,7 @@ TEST_P(BatchInEachApp, StopRestoresEveryChart)
     EXPECT_FALSE(runner->isRunning() || bar() || document.canUndo());
     EXPECT_TRUE(document.content() == original);
     EXPECT_EQ(host.events("tilbo_beautify_click").value(0).fields["chart_number_stop"], QString::number(done));
+    EXPECT_EQ(host.events("tilbo_beautify_click").value(0).fields["chart_number"], "40");
 }
 
 TEST_P(BatchInEachApp, EndsCleanlyWhenTheDocumentIsReplaced)
