@@ -52,6 +52,7 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     EXPECT_EQ(listShown["nox"], "tilbo_chart.chartwins_classpage.resource_list.0[moudle]");
     EXPECT_EQ(listShown["navigation"], "scene");
     EXPECT_EQ(listShown["first_cat_name"], "Finance");
+    EXPECT_THAT(rig.clickValues("first_cat_name"), testing::Contains("Finance")) << "the scene's tab";
 
     gallery.click(first);
     ASSERT_TRUE(rig.waitForClose());
