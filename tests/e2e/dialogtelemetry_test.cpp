@@ -71,7 +71,7 @@ TEST(DialogTelemetry, FollowsTheUserFromPageToPage)
     EXPECT_THAT(takePageEvents(rig.host), ElementsAre("stay chartwins_classpage < my_resource"));
 }
 
-TEST(DialogTelemetry, ATypeTabCountsOneClickHoweverOftenTheTypeChanged)
+TEST(DialogTelemetry, EachChoiceOfATypeTabOrFilterCountsOneClick)
 {
     GalleryRig rig;
     rig.open();
@@ -82,4 +82,8 @@ TEST(DialogTelemetry, ATypeTabCountsOneClickHoweverOftenTheTypeChanged)
 
     pickChartType(rig.dialog, "percent-stacked-column");
     EXPECT_THAT(rig.clickValues("second_cat_name"), ElementsAre("100% Stacked Column"));
+
+    rig.host.clearEvents();
+    rig.chooseFilter("Free");
+    EXPECT_THAT(rig.clickValues("nox"), ElementsAre("tilbo_chart.chartwins_classpage.0.payment_type[button]"));
 }

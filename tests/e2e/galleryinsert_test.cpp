@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -107,7 +108,9 @@ TEST_P(InEveryApp, PlaysTheAnimationUnderThePointerAndScrollsOn)
             looks << look;
         return looks.size() > 6;
     }));
-    EXPECT_EQ(rig.host.events("tilbo_chart_hover").last().fields["resource_id"], dynamicChart);
+    const auto hovered = rig.host.events("tilbo_chart_hover").last().fields;
+    EXPECT_EQ(hovered["resource_id"], dynamicChart);
+    EXPECT_EQ(hovered["nox"], "tilbo_chart.chartwins_classpage.resource_list.resource[resource]");
 
     gallery.scrollToEnd();
     EXPECT_TRUE(gallery.waitForTemplates(2 * pageSize));
@@ -117,6 +120,8 @@ TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
 {
     GalleryRig rig({.app = GetParam(), .user = "ann"});
     QWidget *preview = openPreview(rig, rig.openLoaded(), "1004");
+    QElapsedTimer shown;
+    shown.start();
     EXPECT_THAT(visibleTexts(preview), testing::IsSupersetOf({"ID:1004", "Chart · Clustered Column"}));
 
     clickNamed(preview, "next@operate");
@@ -126,10 +131,19 @@ TEST_P(InEveryApp, PreviewsNeighboursAndInsertsTheOneShown)
     EXPECT_THAT(visibleTexts(preview), Contains("ID:1003"));
     EXPECT_THAT(rig.clickValues("nox"), Contains("tilbo_chart.chartwins_classpage.resource_list.preview[button]"));
 
+    ASSERT_TRUE(waitUntil([&] { return shown.elapsed() > 0; }));
+    const qint64 least = shown.elapsed();
     rig.host.clearEvents();
     clickNamed(preview, "use_btn@operate");
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_EQ(rig.selectedChartTag(), "1003");
+    QStringList stays;
+    for (const TestHost::Event &stay : rig.host.events("tilbo_chart_stay")) {
+        if (stay.fields["page_name"] == "preview_page")
+            stays << stay.fields["duration"];
+    }
+    ASSERT_EQ(stays.size(), 1);
+    EXPECT_GE(stays.first().toLongLong(), least) << "the preview stayed from its first template on";
     EXPECT_THAT(rig.clickValues("resource_id"), ElementsAre("1003", "1003", "1003")) << "click, download and use";
     EXPECT_THAT(rig.clickValues("nox"), testing::Each("tilbo_chart.preview_page.operate.use_btn[button]"));
     EXPECT_THAT(rig.clickValues("pic_format"), ElementsAre("svg", "svg"));

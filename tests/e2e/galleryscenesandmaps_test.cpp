@@ -67,6 +67,7 @@ TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
     const QList<TestServer::Request> requests = rig.server.requests(sceneListPath);
     EXPECT_NE(requests.first().json()["content_package_id"], requests.last().json()["content_package_id"]);
     EXPECT_EQ(requests.last().json()["position"], "NRSYYMLCZXTBDK");
+    EXPECT_THAT(rig.clickValues("first_cat_name"), testing::Contains("Finance")) << "the scene's tab";
 
     gallery.click(first);
     ASSERT_TRUE(rig.waitForClose());

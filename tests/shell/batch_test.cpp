@@ -156,6 +156,10 @@ TEST_P(BatchInEachApp, RestylesEveryChartOfTheTypeInOneUndoStep)
     for (const char *id : {"track_id", "entry_id"})
         EXPECT_THAT(fields[id].toStdString(), MatchesRegex("[0-9a-f]{32}")) << id;
     EXPECT_NE(fields["track_id"], fields["entry_id"]);
+    EXPECT_THAT(fields.keys(), testing::UnorderedElementsAre("track_id", "entry_id", "first_entry", "second_entry",
+                                                             "element_type", "page_name", "module_name", "element_name",
+                                                             "button_name", "component", "func_version", "chart_type",
+                                                             "chart_number", "resource_id", "resource_type"));
 }
 
 TEST_P(BatchInEachApp, StopRestoresEveryChart)

@@ -258,12 +258,19 @@ TEST(DirectEvents, CarryExactlyTheirFields)
          {{"component", "vyx"}, {"button_name", "right_tool_chartstyle_style"}}},
         {[&] { reportBatchBeautifyDisplay(batch); }, "tilbo_beautify_display", bar},
         {[&] { reportBatchBeautifyClick(batch); }, "tilbo_beautify_click", bar | Fields{{"chart_number_stop", "10"}}},
+        {[&] {
+             KChartEnumReportInfo sheet = batch;
+             sheet.all = false;
+             reportBatchBeautifyDisplay(sheet);
+         },
+         "tilbo_beautify_display", bar | Fields{{"button_name", "apply_current"}}},
         {[] { reportVornelShow(sampleRecord()); }, "vornel_show", vornel},
-        {[] {
+        {[&] {
              reportVornelClick({}); // No key, no event.
+             host.account()->signIn("ann");
              reportVornelClick(sampleRecord());
          },
-         "vornel_click", vornel},
+         "vornel_click", vornel | Fields{{"userid", "ann"}}},
     };
     expectEvents(host, cases);
 }
@@ -368,7 +375,7 @@ TEST(LoadTimes, AreSentOnceATrackIsComplete)
     load("taskbar", "120");
     ASSERT_EQ(uploads().size(), 1);
     Fields fields = fieldsOf(uploads().last());
-    EXPECT_GT(fields.take("event_time").toLongLong(), 1'600'000'000);
+    EXPECT_NEAR(fields.take("event_time").toLongLong(), QDateTime::currentSecsSinceEpoch(), 600) << "in seconds";
     EXPECT_EQ(fields, (Fields{{"component", "qel"},
                               {"from", "taskbar"},
                               {"is_login", "1"},

@@ -6,8 +6,10 @@
 #include "telemetry/kxchartdialogbuttonreporter.h"
 #include "telemetry/kxchartdialogpagereporter.h"
 #include "telemetry/kxchartdialogresourcebuttonclickreporter.h"
+#include "widgets/controls/kxliteradiogroup.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,6 +53,25 @@ TEST(ButtonReporter, FollowsTheButtonsPropertiesAndConsumesNothing)
         EXPECT_EQ(takeTrail(host), c.byKeyboard);
         EXPECT_EQ(clicks.size(), 2);
     }
+}
+
+TEST(ButtonReporter, TakesTheClicksOfAGroupOrALinkFromTheirSignals)
+{
+    TestHost host;
+    KxLiteRadioGroup group;
+    group.addItem("All", 0);
+    group.addItem("Free", 1);
+    QLabel link("<a href=\"more\">More</a>");
+    for (QObject *widget : std::initializer_list<QObject *>{&group, &link}) {
+        widget->setObjectName("el@m");
+        widget->setProperty("{view}", "");
+        KxChartDialogButtonReporter::install({}, widget, "@p");
+    }
+
+    takeTrail(host);
+    group.setCurrentIndex(1);
+    emit link.linkActivated("more");
+    EXPECT_EQ(takeTrail(host), (QStringList{"click p.m.el[button]", "click p.m.el[button]"}));
 }
 
 TEST(ButtonReporter, ForATemplateReportsClicksOnlyAndGoesWithItsButton)
@@ -122,6 +143,16 @@ TEST(DialogPageReporter, UsesUpTheEntranceSetting)
         {"insertTab_Layout", true, "vyxslide_chart"},
         {{}, false, "rknull"},
         {"elsewhere", false, "elsewhere"},
+        {"popupMenu_Layout", false, "popup_insert_btn"},
+        {"insertPopupMenu_Layout", false, "classicinsert_chart"},
+        {"chartPopupMenu_Layout", false, "rclick_changechart"},
+        {"chartSeriesPopupMenu_Layout", false, "rclick_changechartseries"},
+        {"insertTab_Layout", false, "insert_chart_icon"},
+        {"insertTabMenu_Layout", false, "insert_chart_menu"},
+        {"chartToolTab_Layout", false, "charttool_chart_btn"},
+        {"officialTab_Layout", false, "officialtab_insert_btn"},
+        {"pivottableTab_Layout", false, "pivottab_insert_btn"},
+        {"slideplaceholder_Layout", false, "vyxslide_chart"},
     };
     for (const auto &c : cases) {
         if (!c.layout.isEmpty())

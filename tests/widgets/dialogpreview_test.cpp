@@ -96,6 +96,28 @@ TEST_F(DialogPreview, TheInsertButtonAsksForASignInUnlessTheTemplateIsFree)
     EXPECT_EQ(button("use_btn")->text(), "Sign In to Insert");
 }
 
+TEST_F(DialogPreview, TheFavouriteAndInsertButtonsShowTheirState)
+{
+    KLiteButton *favourite = button("collect");
+    const auto star = [favourite] { return favourite->icon().pixmap(16).toImage(); };
+    preview->setCollected(true, true);
+    open();
+    EXPECT_TRUE(favourite->isVisible());
+    EXPECT_EQ(favourite->text(), "Favourited");
+    const QImage filled = star();
+    preview->setCollected(true, false);
+    EXPECT_EQ(favourite->text(), "Favourite");
+    EXPECT_FALSE(star() == filled);
+    preview->setCollected(false, false);
+    EXPECT_FALSE(favourite->isVisible());
+
+    KLiteButton *insert = button("use_btn");
+    preview->setLoading(true);
+    EXPECT_TRUE(insert->isWaitingStyle() && !insert->icon().isNull());
+    preview->setLoading(false);
+    EXPECT_FALSE(insert->isWaitingStyle() || !insert->icon().isNull());
+}
+
 TEST_F(DialogPreview, OnlyEnabledArrowsShowAndTheySwapRightToLeft)
 {
     const auto arrow = [&](const QString &name) { return button(name)->icon().pixmap(46).toImage(); };
