@@ -472,9 +472,12 @@ TEST_F(Styles, TheQuickBarShowsItsListEvenWhenAnUpdateFetchedOneBefore)
 {
     server.script(ListPath, Reply::forward().held());
     create<KxOnlineChartStyleQhCommand>();
+    EXPECT_EQ(model->property("chartRequestItemNum"), 4) << "as many as the bar shows, before there is a bar";
+    // A list longer than the bar, as another widget might have fetched it.
+    model->setProperty("chartRequestItemNum", 6);
     command->update();
     ASSERT_TRUE(waitUntil([&] { return server.count(ListPath) == 1; }));
-    EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 4) << "as many as the bar shows";
+    EXPECT_EQ(server.requests(ListPath).last().json()["limit"], 6);
     EXPECT_EQ(server.requests(ListPath).last().json()["position"], "OVER_RECOM_CHART_FLOAT");
 
     open();

@@ -126,16 +126,18 @@ void KxOnlineChartStyleWidget::installStyleListReporters(KTilboOnlineGalleryView
         for (int i = 0; i < std::min(count, defaultItemCnt()); ++i)
             reportBeautifyDefaultItemDisplay(visit.entryId, visit.trackId, m_floating, i);
     });
-    connect(view, &KTilboOnlineGalleryView::sigStateChanged, this, [this](KTilboOnlineGalleryModel::LoadState state) {
-        if (state == KTilboOnlineGalleryModel::LoadState::Loaded)
-            reportOnlineItems();
-    });
+    connect(view, &KTilboOnlineGalleryView::sigStateChanged, this,
+            [this, count](KTilboOnlineGalleryModel::LoadState state) {
+                if (state == KTilboOnlineGalleryModel::LoadState::Loaded)
+                    reportOnlineItems(count);
+            });
 }
 
-void KxOnlineChartStyleWidget::reportOnlineItems() const
+void KxOnlineChartStyleWidget::reportOnlineItems(int count) const
 {
+    // A list fetched for another widget may hold more styles than this one has room for.
     const StyleVisit visit = StyleVisit::of(this);
-    for (int i = 0; i < m_model->count(); ++i) {
+    for (int i = 0; i < std::min(count, m_model->count()); ++i) {
         const KxOnlineChartStyleItem *item = m_model->styleItem(i);
         if (!item)
             continue;

@@ -44,7 +44,8 @@ protected:
 private:
     void installStylePageReporter();
     void installStyleListReporters(KTilboOnlineGalleryView *view, int count);
-    void reportOnlineItems() const;
+    /// Reports the first @p count styles, those that the widget shows at once.
+    void reportOnlineItems(int count) const;
 
     const bool m_floating;
     QPointer<KxOnlineChartStyleModel> m_model;
