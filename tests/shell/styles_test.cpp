@@ -222,6 +222,7 @@ TEST_F(Styles, TheDropDownAsksForNineStylesOfTheChartsTagsAndReportsTheVisit)
     EXPECT_LT(view->element(2)->geometry().right(), area->viewport()->width()) << "three columns are on show";
 
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.0.0[page]"), 1);
+    EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.default_resource_list.0[module]"), 1);
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.default_resource_list.resource"), 6);
     EXPECT_EQ(eventCount("tilbo_beautify_display", "dropdown_page.resource_list.resource"), 9);
     EXPECT_EQ(host.events("tilbo_beautify_display").last().fields["recommend_id"], firstId);
@@ -361,9 +362,15 @@ TEST_F(Styles, AFailedDownloadSaysSoAndCanBeTriedAgain)
     EXPECT_THAT(steps(), ElementsAre("download: withdrawn"));
     EXPECT_FALSE(model->styleItem(0)->isLoading());
     EXPECT_EQ(popup.closeRequests, 1);
-    EXPECT_TRUE(std::ranges::any_of(QApplication::allWidgets(), [](QWidget *candidate) {
+    const QWidgetList widgets = QApplication::allWidgets();
+    const auto toast = std::ranges::find_if(widgets, [](QWidget *candidate) {
         return qobject_cast<KLiteToastWidget *>(candidate) && candidate->isVisible();
-    }));
+    });
+    ASSERT_NE(toast, widgets.end());
+    QStringList texts;
+    for (const QLabel *label : (*toast)->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_THAT(texts, testing::Contains("download failed, please try again"));
 
     server.unscript(DownloadPath);
     click(0);
