@@ -241,7 +241,7 @@ TEST_F(Styles, TheDropDownAsksForNineStylesOfTheChartsTagsAndReportsTheVisit)
     auto *more = widget->findChild<KLiteClickableLabel *>();
     clickPointer(more, more->rect().center());
     EXPECT_EQ(popup.closeRequests, 1);
-    EXPECT_EQ(eventCount("tilbo_beautify_click", "more[button]"), 1);
+    EXPECT_EQ(eventCount("tilbo_beautify_click", "dropdown_page.resource_list.more[button]"), 1);
 }
 
 TEST_F(Styles, HoveringPreviewsAndLeavesTheChartAlone)
@@ -557,11 +557,12 @@ TEST_F(Styles, TheQuickBarsMoreLinkClosesItsDropDown)
     entry.show();
     entry.button()->click();
     ASSERT_TRUE(widget && widget->isVisible());
+    EXPECT_EQ(widget->findChild<KTilboOnlineGalleryView *>()->height(), 170) << "room for a row of four";
 
     auto *more = widget->findChild<KLiteClickableLabel *>();
     clickPointer(more, more->rect().center());
     EXPECT_TRUE(waitUntil([&] { return !widget->isVisible(); }));
-    EXPECT_EQ(eventCount("tilbo_beautify_click", "more[button]"), 1);
+    EXPECT_EQ(eventCount("tilbo_beautify_click", "basicfloat_page.resource_list.more[button]"), 1);
 }
 
 TEST_F(Styles, NoWidgetWithoutTheHostsGallery)
