@@ -17,6 +17,7 @@
 #include "web/views/quickhelp/kxonlinewebchartqhview.h"
 #include "web/views/quicktype/plotbaytypequickdialog.h"
 
+#include <QSignalSpy>
 #include <QStackedLayout>
 #include <QTest>
 #include <QTimer>
@@ -233,8 +234,10 @@ TEST_F(QuickHelp, MapsGetNoneAndTheButtonIsReportedOnce)
     ordinary->syncCommandInfo(&button);
     host->clearEvents();
     button.show();
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(host->events().size(), 2);
+    EXPECT_EQ(clicked.count(), 1) << "the reporter only listens";
 }
 
 /// Outside the spreadsheet a chart brings its own data, so the pages that insert need no cells.
@@ -295,6 +298,7 @@ TEST_F(QuickDropDown, KeepsOnePageBetweenOpeningsUntilMemoryIsLow)
     start();
     auto popup = open("Column");
     const QPointer first = page;
+    EXPECT_EQ(QUrl(page->url()).path(), "/page/testOnlineChartQelQuick");
     EXPECT_EQ(QUrl(page->url()).query(),
               "tag=column&keyword=Column&entrance=qelinsColumn&upperEntrySource=insert_Column&version=chart19");
     EXPECT_THAT(calls(page).filter("onOrvPushUIEvent"), testing::SizeIs(1));
