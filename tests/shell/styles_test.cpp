@@ -258,6 +258,7 @@ TEST_F(Styles, HoveringPreviewsAndLeavesTheChartAlone)
     for (const QLabel *label : (*preview)->findChildren<QLabel *>())
         texts << label->text();
     EXPECT_THAT(texts, testing::Contains(model->styleItem(1)->recommendInfo().name));
+    EXPECT_THAT(texts, testing::Contains(model->styleItem(1)->recommendInfo().id)) << "the id beside the name";
     EXPECT_EQ(chart(), before);
 
     movePointer(widget, {2, 2});
