@@ -1,4 +1,4 @@
-#include "e2e/gallerytest.h"
+#include "support/galleryrig.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "e2e/gallerytest.h"
 #include "standin/host/document/document.h"
+#include "support/galleryrig.h"
 #include "support/webpage.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 #include "companions/iktilbocorelite.h"
-#include "e2e/gallerytest.h"
 #include "hullkit/kgalleryview.h"
 #include "hullkit/kgalleryviewitem.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/core/litecore.h"
 #include "standin/host/document/document.h"
+#include "support/galleryrig.h"
 #include "support/pointer.h"
 
 #include <QJsonArray>

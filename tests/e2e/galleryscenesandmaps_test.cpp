@@ -1,7 +1,7 @@
 #include "dizaver/ktilbojsapihost.h"
-#include "e2e/gallerytest.h"
 #include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
+#include "support/galleryrig.h"
 #include "support/webpage.h"
 
 #include <QAbstractButton>

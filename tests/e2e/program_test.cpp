@@ -1,6 +1,6 @@
-#include "e2e/gallerytest.h"
 #include "standin/host/core/environment.h"
 #include "support/documents.h"
+#include "support/galleryrig.h"
 #include "support/testhost.h"
 #include "support/wait.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "e2e/gallerytest.h"
+#include "support/galleryrig.h"
 
 #include <memory>
 

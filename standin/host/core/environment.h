@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
 
 #include <stdexcept>
@@ -45,6 +46,12 @@ public:
 
 signals:
     void eventRecorded(const QString &name, const QHash<QString, QString> &fields, int probability);
+    /// What crosses between the add-in and its pages, for whoever watches a session from outside: a page's call with
+    /// its arguments and the result the add-in gave at once, a page function that the add-in called, and an address
+    /// that a web view was told to open.
+    void pageCalled(const QString &method, const QString &arguments, const QString &result);
+    void pageFunctionCalled(const QString &function, const QString &text);
+    void pageOpened(const QUrl &url);
 
 private:
     void append(QFile &file, const QByteArray &line);

@@ -3,6 +3,7 @@
 #include "dizaver/jsonhelper.h"
 #include "hullkit/kappskin.h"
 #include "hullkit/kxapplication.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/web/browserpage.h"
 #include "standin/host/web/pagechannel.h"
 #include "standin/host/web/trustedorigins.h"
@@ -55,6 +56,8 @@ BrowserView::BrowserView(PageChannel *channel, QWidget *parent)
 
 void BrowserView::open(const QUrl &url)
 {
+    if (Environment *environment = Environment::instance())
+        emit environment->pageOpened(url);
     // A new page for every load: nothing that the previous one still has to say can be mistaken for this one's.
     const QStringList origins = trustedOrigins();
     auto *page = new BrowserPage(origins, url, this);

@@ -1,6 +1,7 @@
 #include "standin/host/web/pagechannel.h"
 
 #include "dizaver/jsonhelper.h"
+#include "standin/host/core/environment.h"
 
 namespace standin {
 
@@ -11,6 +12,8 @@ void PageChannel::callPageFunction(const QString &function, const QString &text,
 {
     if (function.isEmpty())
         return;
+    if (Environment *environment = Environment::instance())
+        emit environment->pageFunctionCalled(function, text);
     const QJsonObject call{{"callee", function}, {"text", text}, {"wait", waitForPage}};
     if (!m_document.isEmpty()) {
         send(call);
@@ -61,9 +64,13 @@ void PageChannel::answer(const QString &text)
     context.parse(request["call"].toString());
 
     const QPointer guard(this);
-    m_target->dispatch(request["method"].toString(), context);
+    const QString method = request["method"].toString();
+    m_target->dispatch(method, context);
+    const QJsonObject result = QJsonObject::fromVariantMap(context.result());
+    if (Environment *environment = Environment::instance())
+        emit environment->pageCalled(method, request["call"].toString(), JsonHelper::convertQJsonToString(result));
     if (guard)
-        send({{"id", request["id"]}, {"result", QJsonObject::fromVariantMap(context.result())}});
+        send({{"id", request["id"]}, {"result", result}});
 }
 
 void PageChannel::send(const QJsonObject &object)
