@@ -155,6 +155,8 @@ bool MainWindow::showTaskPane(const QString &id, const QVariantMap &params)
     m_lastPaneRequest = {id, params};
     if (!QStringList{TaskPane::Id, "TpTilboChartProcess", "TpTilboStore"}.contains(id))
         return false;
+    if (m_taskPaneKeptShut)
+        return true;
     m_taskPane->open(params);
     return true;
 }

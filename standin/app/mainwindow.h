@@ -55,6 +55,9 @@ public:
     };
     /// What showTaskPane() was last asked for, whether the pane answers to that id or not.
     const PaneRequest &lastPaneRequest() const { return m_lastPaneRequest; }
+    /// Keeps the pane shut whatever it is asked for, while the requests are still noted: for a test that walks the
+    /// dialogs and would otherwise have the pane's page loading beside them.
+    void keepTaskPaneShut(bool shut) { m_taskPaneKeptShut = shut; }
 
 protected:
     bool event(QEvent *event) override;
@@ -79,6 +82,7 @@ private:
     QPointer<InsertChartDialog> m_insertChartDialog;
     PaneRequest m_lastPaneRequest;
     bool m_discardChanges = false;
+    bool m_taskPaneKeptShut = false;
 };
 
 } // namespace standin
