@@ -153,6 +153,7 @@ IKView *MainWindow::getActiveCoreView() const
 bool MainWindow::showTaskPane(const QString &id, const QVariantMap &params)
 {
     m_lastPaneRequest = {id, params};
+    ++m_paneRequestCount;
     if (!QStringList{TaskPane::Id, "TpTilboChartProcess", "TpTilboStore"}.contains(id))
         return false;
     if (m_taskPaneKeptShut)

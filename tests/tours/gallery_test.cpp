@@ -34,6 +34,8 @@ void leaveOutPictures(ContractRecord &record)
     record.varyField("timestamp");
     record.varyField("en");
     record.varyField("sk");
+    record.varyField("network_start_time", "time");
+    record.varyField("network_end_time", "time");
 }
 
 void restOn(const ChartGallery &gallery, const QString &id, Spot spot)
@@ -89,15 +91,17 @@ public:
         // The pane is asked for on the turn after an insert.
         waitForIdle();
         drainEvents();
-        const auto &pane = m_rig.host.window()->lastPaneRequest();
-        const QString line =
-            QString("pane %1 %2")
-                .arg(pane.id,
-                     QString::fromUtf8(
-                         QJsonDocument(QJsonObject::fromVariantMap(pane.params)).toJson(QJsonDocument::Compact)));
-        if (!pane.id.isEmpty() && line != m_lastPane)
-            m_record.add(Channel::Page, line);
-        m_lastPane = line;
+        // Only the last request is kept; each tour's step asks for the pane once at most.
+        const standin::MainWindow *window = m_rig.host.window();
+        if (window->paneRequestCount() != m_paneRequests) {
+            const auto &pane = window->lastPaneRequest();
+            const QJsonObject params = QJsonObject::fromVariantMap(pane.params);
+            m_record.add(Channel::Page,
+                         QString("pane %1 %2 (%3 requests)")
+                             .arg(pane.id, QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact)))
+                             .arg(window->paneRequestCount() - m_paneRequests));
+        }
+        m_paneRequests = window->paneRequestCount();
         return settled;
     }
 
@@ -106,7 +110,7 @@ private:
     ContractRecord &m_record;
     int m_opened = 0;
     int m_settled = 0;
-    QString m_lastPane;
+    int m_paneRequests = 0;
     QVector<QMetaObject::Connection> m_connections;
 };
 
@@ -264,6 +268,10 @@ TEST(Tours, GalleryPaging)
     record.step("go to stacked columns");
     pickChartType(rig.dialog, "stacked-column");
     ASSERT_TRUE(gallery.waitForTemplates(20));
+    record.step("add a favourite from a preview");
+    QWidget *shown = openPreview(rig, gallery, "2003");
+    clickNamed(shown, "collect@operate");
+    ASSERT_TRUE(rig.waitForToast("Added to favourites"));
     EXPECT_TRUE(record.matches());
 }
 
