@@ -253,6 +253,7 @@ TEST(Tours, GalleryPaging)
     record.step("insert from it, and sign in");
     clickNamed(preview, "use_btn@operate");
     signIn(rig, record);
+    ASSERT_TRUE(rig.waitForRequests("/avatar/*", 1));
     record.step("close the preview");
     clickNamed(preview, "close@operate");
     ASSERT_TRUE(waitUntil([&] { return !preview->isVisible(); }));
