@@ -153,8 +153,11 @@ IKView *MainWindow::getActiveCoreView() const
 bool MainWindow::showTaskPane(const QString &id, const QVariantMap &params)
 {
     m_lastPaneRequest = {id, params};
+    ++m_paneRequestCount;
     if (!QStringList{TaskPane::Id, "TpTilboChartProcess", "TpTilboStore"}.contains(id))
         return false;
+    if (m_taskPaneKeptShut)
+        return true;
     m_taskPane->open(params);
     return true;
 }

@@ -55,6 +55,11 @@ public:
     };
     /// What showTaskPane() was last asked for, whether the pane answers to that id or not.
     const PaneRequest &lastPaneRequest() const { return m_lastPaneRequest; }
+    /// How many times showTaskPane() was asked.
+    int paneRequestCount() const { return m_paneRequestCount; }
+    /// Keeps the pane shut whatever it is asked for, while the requests are still noted: for a test that walks the
+    /// dialogs and would otherwise have the pane's page loading beside them.
+    void keepTaskPaneShut(bool shut) { m_taskPaneKeptShut = shut; }
 
 protected:
     bool event(QEvent *event) override;
@@ -79,6 +84,8 @@ private:
     QPointer<InsertChartDialog> m_insertChartDialog;
     PaneRequest m_lastPaneRequest;
     bool m_discardChanges = false;
+    int m_paneRequestCount = 0;
+    bool m_taskPaneKeptShut = false;
 };
 
 } // namespace standin

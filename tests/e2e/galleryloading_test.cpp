@@ -38,6 +38,13 @@ int colourCount(const QImage &image)
     return colours.size();
 }
 
+bool showsRetryButton(const QImage &picture)
+{
+    QRect middle(0, 0, 16, 16);
+    middle.moveCenter(picture.rect().center());
+    return colourCount(picture.copy(middle)) > 1;
+}
+
 } // namespace
 
 TEST(GalleryLoading, ScrollingLoadsPageAfterPageAndRetriesOneThatFails)
@@ -118,8 +125,8 @@ TEST(GalleryLoading, AFailedThumbnailCanBeRetried)
     GalleryRig rig;
     rig.server.script("/pictures/*", Reply::status(404));
     const ChartGallery gallery = rig.openLoaded();
-    ASSERT_TRUE(rig.waitForRequests("/pictures/1001*", 1));
-    rig.settle();
+    // A waiting item shows its bare plate; a failed one the retry button in its middle.
+    ASSERT_TRUE(waitUntil([&] { return showsRetryButton(gallery.picture(firstChart)); }));
     const QImage failed = gallery.picture(firstChart);
 
     // The retry button lies in the middle, where a click would otherwise insert the template.
