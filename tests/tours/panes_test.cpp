@@ -19,6 +19,9 @@ namespace {
 
 using standin::charts::Kind;
 
+// The field by which a page asks for a second copy of its event.
+constexpr char commonDataFlag[] = "sfnngr_swyyiu_mxt_jkb_linga_plgohu";
+
 /// Where the store's own pages lie when a tester points the add-in at them.
 QString storePage(const GalleryRig &rig, const QString &route)
 {
@@ -46,6 +49,8 @@ public:
         record.varyField("network_end_time", "time");
         // The browser asks for it, or not, as it likes.
         record.ignoreRequests("/favicon.ico");
+        // Counted from the browser's start.
+        record.varyField("show_time", "ms");
     }
 
     standin::MainWindow *window() const { return rig.host.window(); }
@@ -93,11 +98,20 @@ public:
         ADD_FAILURE() << "no such chart";
     }
 
+    /// Opens the drop-down of the button, and notes how large the add-in made its page.
     QWidget *openPopup(const QString &buttonName)
     {
         clickNamed(window(), buttonName);
         QWidget *popup = nullptr;
         EXPECT_TRUE(waitUntil([&] { return (popup = QApplication::activePopupWidget()); }));
+        for (const QWidget *view : popup ? popup->findChildren<QWidget *>() : QList<QWidget *>()) {
+            if (view->inherits("KxOnlineChartGalleryView")) {
+                record.add(ContractRecord::Channel::Screen, QString("size of %1 %2x%3")
+                                                                .arg(view->metaObject()->className())
+                                                                .arg(view->width())
+                                                                .arg(view->height()));
+            }
+        }
         return popup;
     }
 
@@ -133,6 +147,19 @@ TEST_P(PanesTour, TaskPane)
     clickNamed(tour.window(), "TpChartFeature");
     tour.settle(pane);
 
+    record.step("the page reports its display and how long it took");
+    const WebPage page(tour.panePage());
+    // Only the flag's exact text asks for the second copy.
+    for (const char *flag : {"1", " 1"}) {
+        page.call("dataWarehouseSend",
+                  {{"eventName", "tilbo_chart_feature_display"},
+                   {"content", QVariantList{QVariantMap{{"attribute", commonDataFlag}, {"value", flag}},
+                                            QVariantMap{{"attribute", "component"}, {"value", ""}}}}});
+    }
+    page.call("uploadTimeInfo",
+              {{"from", "taskbar"}, {"upload_local_time", "120"}, {"first_preview_response_time", "340"}});
+    tour.settle(pane);
+
     record.step("select a dynamic chart");
     tour.select(Kind::Dynamic);
     tour.settle(pane);
@@ -141,8 +168,24 @@ TEST_P(PanesTour, TaskPane)
     tour.select(Kind::Map);
     tour.settle(pane);
 
+    record.step("the host hands the pane a ui event");
+    tour.window()->showTaskPane("TpChartFeature", {{"uievent", QVariantMap{{"action", "edit"}, {"entry", "menu"}}}});
+    tour.settle(tour.panePage());
+
+    record.step("the host hands the pane a ui event without an action");
+    tour.window()->showTaskPane("TpChartFeature", {{"uievent", QVariantMap{{"entry", "menu"}}}});
+    tour.settle(tour.panePage());
+
     record.step("select a web chart");
     tour.select(Kind::Web);
+    tour.settle(pane);
+
+    record.step("close the pane on the web chart");
+    clickNamed(pane, "closeTaskPane");
+    tour.settle(tour.panePage());
+
+    record.step("open it again from its tab");
+    clickNamed(tour.window(), "TpChartFeature");
     tour.settle(pane);
 
     record.step("select an ordinary chart again");
@@ -232,6 +275,12 @@ TEST_P(PanesTour, QuickTypeDropDown)
 
     record.step("open the column drop-down");
     QWidget *popup = tour.openPopup("QuickInsert#Column");
+    tour.settle(popup);
+
+    record.step("the page reports how long it took");
+    WebPage(popup).call(
+        "uploadTimeInfo",
+        {{"from", "charttypeicon"}, {"upload_local_time", "90"}, {"first_preview_response_time", "210"}});
     tour.settle(popup);
 
     record.step("close it");
