@@ -99,6 +99,17 @@ public:
     }
 
     /// Opens the drop-down of the button, and notes how large the add-in made its page.
+    void selectTextBox()
+    {
+        for (const standin::Shape &shape : document().currentPage().shapes) {
+            if (!shape.chart) {
+                document().selectShapes({shape.id});
+                return;
+            }
+        }
+        ADD_FAILURE() << "no text box";
+    }
+
     QWidget *openPopup(const QString &buttonName)
     {
         clickNamed(window(), buttonName);
@@ -308,6 +319,30 @@ TEST_P(PanesTour, QuickTypeDropDown)
     tour.settle(popup);
     record.snapshot();
     tour.closePopup(popup);
+
+    // The spreadsheet inserts from the selected cells, and these hold nothing.
+    record.step("select a text box or empty cells and insert a built-in style from the bar drop-down");
+    if (QString(GetParam()) == "qel")
+        tour.document().selectCells({40, 40, 3, 3});
+    else
+        tour.selectTextBox();
+    popup = tour.openPopup("QuickInsert#Bar");
+    tour.settle(popup);
+    const QPointer<QWidget> dropDownPage = popup->findChild<dizaver::KxCommonWebWidget *>();
+    const int before = tour.document().currentPage().shapes.size();
+    EXPECT_TRUE(WebPage(popup).click(".preset .use"));
+    QDialog *box = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        return box || tour.document().currentPage().shapes.size() > before;
+    }));
+    if (box) {
+        // The box holds up the page's call until it is answered.
+        record.snapshot();
+        box->reject();
+    }
+    tour.settle(dropDownPage);
+    record.snapshot();
 
     EXPECT_TRUE(record.matches());
 }
