@@ -320,7 +320,8 @@ TEST_P(PanesTour, QuickTypeDropDown)
     record.snapshot();
     tour.closePopup(popup);
 
-    // The spreadsheet inserts from the selected cells, and these hold nothing.
+    // A text box leaves the spreadsheet's Insert Chart, and so its drop-downs, disabled; there the page inserts from
+    // the selected cells.
     record.step("select a text box or empty cells and insert a built-in style from the bar drop-down");
     if (QString(GetParam()) == "qel")
         tour.document().selectCells({40, 40, 3, 3});
