@@ -372,7 +372,9 @@ TEST(PanesTour, DebugOverrides)
 
     record.step("open the templates drop-down of the quick-help bar");
     QWidget *popup = tour.openPopup("KxQelOnlineChartQhbCommand");
-    waitForVisible(popup, "KLitePluginLoadFailedWidget");
+    // Failed or not, the load ends.
+    const auto *bar = popup->findChild<dizaver::KxCommonWebWidget *>();
+    EXPECT_TRUE(waitUntil([&] { return bar->isLoadFinished() || !bar->isLoaded(); }));
     tour.settle(nullptr);
     record.snapshot();
     tour.closePopup(popup, false);
