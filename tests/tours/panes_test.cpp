@@ -376,6 +376,13 @@ TEST(PanesTour, DebugOverrides)
     const auto *bar = popup->findChild<dizaver::KxCommonWebWidget *>();
     EXPECT_TRUE(waitUntil([&] { return bar->isLoadFinished() || !bar->isLoaded(); }));
     tour.settle(nullptr);
+
+    record.step("retry the page");
+    if (QWidget *retry = findVisible(popup, "retry")) {
+        clickPointer(retry, retry->rect().center());
+        EXPECT_TRUE(waitUntil([&] { return bar->isLoadFinished() || !bar->isLoaded(); }));
+    }
+    tour.settle(nullptr);
     record.snapshot();
     tour.closePopup(popup, false);
 
