@@ -395,4 +395,41 @@ TEST(PanesTour, DebugOverrides)
     EXPECT_TRUE(record.matches());
 }
 
+/// The account panel that hangs below the avatar of the Insert Chart dialog: a store page in a popup of its own, which
+/// comes when the pointer rests on the avatar, goes when it leaves, and hands its shortcuts to the dialog. The current
+/// account area hides itself once the user is signed in, so only the older one, without the privilege switch, has a
+/// panel to show.
+TEST(PanesTour, AccountPopup)
+{
+    PaneTour tour("panes-account-popup",
+                  {.app = "qel", .user = "ann", .settings = {{"switches/PrivilegeResource", false}}});
+    ContractRecord &record = tour.record;
+    record.countRequests("/icons/");
+    tour.rig.openLoaded();
+    QWidget *avatar = waitForVisible(tour.rig.dialog, "avatar");
+    const auto panel = [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("KTilboPopupWebBase") && window->isVisible())
+                return window;
+        }
+        return static_cast<QWidget *>(nullptr);
+    };
+
+    record.step("rest the pointer on the avatar");
+    movePointer(avatar, avatar->rect().center());
+    QWidget *popup = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (popup = panel()); }));
+    tour.settle(popup);
+    // The host's own cursor never comes, so the panel's hover check closes it at its next tick.
+    EXPECT_TRUE(waitUntil([&] { return !popup->isVisible(); }));
+
+    record.step("choose the favourites in the panel");
+    EXPECT_TRUE(WebPage(popup).click(".shortcut[value=goto_collection]"));
+    EXPECT_TRUE(waitUntil([&] { return findVisible(tour.rig.dialog, "plotbay_collect"); }));
+    tour.settle(popup);
+    tour.settle(findVisible(tour.rig.dialog, "plotbay_collect"));
+
+    EXPECT_TRUE(record.matches());
+}
+
 } // namespace
