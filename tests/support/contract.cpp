@@ -389,6 +389,11 @@ void ContractRecord::countRequests(const QString &pathPrefix)
     m_countedPaths << pathPrefix;
 }
 
+void ContractRecord::collapseRepeats()
+{
+    m_collapseRepeats = true;
+}
+
 void ContractRecord::add(Channel channel, const QString &line)
 {
     m_steps.last().lines[channel] << normalised(line);
@@ -543,8 +548,11 @@ QStringList ContractRecord::lines() const
         for (Channel channel : channels) {
             QStringList taken = step.lines.value(channel);
             // Snapshots keep their order; what arrives during a step is sorted.
-            if (channel != Channel::Document && channel != Channel::Screen)
+            if (channel != Channel::Document && channel != Channel::Screen) {
                 taken.sort();
+                if (m_collapseRepeats)
+                    taken.removeDuplicates();
+            }
             for (const QString &line : std::as_const(taken))
                 lines << QString("%1 %2").arg(channelName(channel), -9).arg(line);
         }

@@ -66,6 +66,8 @@ public:
     void countRequests(const QString &pathPrefix);
     /// Requests whose path begins so are left out, for those that come or not as the host finds time.
     void ignoreRequests(const QString &pathPrefix);
+    /// Lines that come more than once within a step are listed once, for pages that may ask again for one cause.
+    void collapseRepeats();
 
     /// A line of the tour's own, such as an answer that only a page saw.
     void add(Channel channel, const QString &line);
@@ -110,4 +112,5 @@ private:
     QSet<QString> m_whenever;
     QVector<QMetaObject::Connection> m_connections;
     bool m_finished = false;
+    bool m_collapseRepeats = false;
 };

@@ -3,10 +3,13 @@
 
 const host = {
     callbackCount: 0,
+    /** Calls not yet answered and handlers not yet done, so that an onlooker can tell when the page has settled. */
+    pending: 0,
 
     /** The call's whole result object. */
     async send(method, data = {}, callback = '') {
-        const answer = await plotbay.call(method, {callback, params: [data]});
+        host.pending++;
+        const answer = await plotbay.call(method, {callback, params: [data]}).finally(() => host.pending--);
         if (answer.callstatus === 'error')
             throw new Error(answer.errormsg);
         // The add-in has already told the user that the selected cells make no chart.
@@ -23,10 +26,14 @@ const host = {
     /** For a call that answers later. */
     askLater(method, data) {
         const callback = 'onAnswer' + ++host.callbackCount;
+        host.pending++;
         return new Promise((resolve, reject) => {
             host.on(callback, answer => resolve(answer.result));
             host.send(method, data, callback).catch(reject);
-        }).finally(() => delete window[callback]);
+        }).finally(() => {
+            host.pending--;
+            delete window[callback];
+        });
     },
 
     /** For a call that may be refused without harm, such as a preview while another window is active. */
@@ -36,7 +43,16 @@ const host = {
 
     /** Defines a function for the add-in to call. */
     on(name, handler) {
-        window[name] = text => handler(text ? JSON.parse(text) : {});
+        window[name] = text => {
+            host.pending++;
+            let outcome;
+            try {
+                outcome = handler(text ? JSON.parse(text) : {});
+            } finally {
+                Promise.resolve(outcome).catch(() => {}).then(() => host.pending--);
+            }
+            return outcome;
+        };
     },
 
     async isSignedIn() {
