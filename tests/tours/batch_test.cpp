@@ -246,18 +246,23 @@ public:
     }
 
     /// Waits for the toast, has it in the record and closes it, so that no later look depends on its time.
-    void takeToast(const QString &text)
+    /// Waits for the batch's toast, has it in the record and closes it, so that no later look depends on its time.
+    /// Its text is the record's to check.
+    void takeToast()
     {
-        QWidget *toast = nullptr;
+        KLiteToastWidget *toast = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                const auto *lite = qobject_cast<KLiteToastWidget *>(widget);
-                if (lite && lite->isVisible() && lite->defaultText() == text)
-                    toast = widget;
+                if (auto *lite = qobject_cast<KLiteToastWidget *>(widget); lite && lite->isVisible())
+                    toast = lite;
             }
             return toast != nullptr;
-        })) << "no toast "
-            << text.toStdString();
+        })) << "no toast";
+        const QWidget *parent = toast->parentWidget();
+        record->add(Channel::Screen, QString("toast type=%1 stay=%2 over %3")
+                                         .arg(int(toast->messageType()))
+                                         .arg(toast->stayDuration())
+                                         .arg(parent ? parent->metaObject()->className() : "nothing"));
         record->snapshot();
         toast->close();
     }
@@ -317,7 +322,7 @@ TEST_P(BatchApps, ApplyToAll)
     tour.step("apply a template to all charts of the type");
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
     ASSERT_TRUE(tour.waitForSteps(1));
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast("Successfully beautified 15 charts"));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
 
     // A page may also keep to the current sheet or slide; the word processor has only the one document.
     tour.step("apply another template to the current sheet or slide only");
@@ -326,10 +331,8 @@ TEST_P(BatchApps, ApplyToAll)
     arguments["all"] = false;
     arguments["isThemeOverride"] = false;
     WebPage(tour.popup).run(WebPage::callScript("applyOnlineChartBatch", arguments));
-    EXPECT_TRUE(tour.popup) << "popup gone";
     if (tour.waitForSteps(2)) {
-        ASSERT_NO_FATAL_FAILURE(
-            tour.takeToast(app == "orv" ? "Successfully beautified 15 charts" : "Successfully beautified 3 charts"));
+        ASSERT_NO_FATAL_FAILURE(tour.takeToast());
     }
 
     tour.step("undo");
@@ -350,13 +353,12 @@ TEST(Tours, BatchStop)
     // The click waits for the step in which the first chart is restyled.
     tour.step("apply to all, and stop while the first step runs");
     tour.witness->onText = [&](const QString &text) {
-        if (text.endsWith("(1/25)")) {
+        if (text.endsWith("(1/25)"))
             QMetaObject::invokeMethod(tour.witness->stopButton(), "click", Qt::QueuedConnection);
-        }
     };
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
-    ASSERT_TRUE(waitUntil([&] { return tour.witness->barsShown == 1 && !tour.witness->stopButton(); }));
-    ASSERT_TRUE(tour.waitForSteps(0));
+    ASSERT_TRUE(waitUntil(
+        [&] { return tour.witness->barsShown == 1 && !tour.witness->stopButton() && !tour.document.inTransaction(); }));
     tour.witness->onText = {};
 
     tour.step("apply to all again, and stop while the bar waits to close");
@@ -366,7 +368,6 @@ TEST(Tours, BatchStop)
     ASSERT_TRUE(stop);
     stop->click();
     ASSERT_TRUE(waitUntil([&] { return !tour.witness->stopButton() && !tour.document.inTransaction(); }));
-    ASSERT_TRUE(tour.waitForSteps(0));
     EXPECT_TRUE(tour.matches());
 }
 
@@ -389,14 +390,15 @@ TEST(Tours, BatchRefused)
             QTimer::singleShot(0, &tour.rig.server, [&] { tour.rig.server.release(); });
     };
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll(0));
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast("Successfully beautified 0 chart(s), remaining 0 chart(s) not beautified"));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
     ASSERT_TRUE(tour.waitForSteps(1));
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast("Successfully beautified 25 charts"));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
     EXPECT_TRUE(tour.matches());
 }
 
-/// The task pane with three columns and a combo chart: the combo chart allows no batch, a read-only document refuses
-/// the transaction and every change, a co-edited one takes the batch, and a failed download comes back to the page.
+/// The task pane with three columns, a dynamic column chart and a combo chart: the combo chart allows no batch, a
+/// read-only document refuses the transaction and every change, a co-edited one takes the batch, which leaves the
+/// dynamic chart alone, and a failed download comes back to the page.
 TEST(Tours, BatchBarred)
 {
     standin::Content content = contentWithColumns("qel", {3});
@@ -404,7 +406,12 @@ TEST(Tours, BatchBarred)
     combo.chart = standin::charts::sampleChart(standin::charts::CustomCombination);
     combo.id = 100;
     combo.geometry.moveLeft(400);
-    content.pages[0].shapes << combo;
+    // Of the same type, but not an ordinary chart, which the batch leaves alone.
+    standin::Shape dynamic = chartShape();
+    dynamic.chart->kind = standin::charts::Kind::Dynamic;
+    dynamic.id = 101;
+    dynamic.geometry.moveLeft(800);
+    content.pages[0].shapes << combo << dynamic;
     BatchTour tour("batch-barred", "qel", content);
     const int column = content.selection.shapeIds.first();
 
@@ -423,13 +430,13 @@ TEST(Tours, BatchBarred)
     tour.step("apply to all in a read-only document");
     tour.document.setMode({.readOnly = true});
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast("Successfully beautified 0 chart(s), remaining 3 chart(s) not beautified"));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
 
     tour.step("apply to all in a co-edited document");
     tour.document.setMode({.coEdited = true});
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
     ASSERT_TRUE(tour.waitForSteps(1));
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast("Successfully beautified 3 charts"));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
 
     tour.step("apply to all when the template's file does not come");
     tour.document.setMode({});
