@@ -343,7 +343,8 @@ TEST_P(BatchApps, ApplyToAll)
 
 INSTANTIATE_TEST_SUITE_P(Tours, BatchApps, testing::Values("orv", "qel", "vyx"));
 
-/// Twenty-five columns on one sheet take steps of ten, ten and five.
+/// Twenty-five columns on one sheet take steps of ten, ten and five; the user stops the batch twice, and then closes
+/// the page that started it.
 TEST(Tours, BatchStop)
 {
     BatchTour tour("batch-stop", "qel", contentWithColumns("qel", {25}));
@@ -368,6 +369,28 @@ TEST(Tours, BatchStop)
     ASSERT_TRUE(stop);
     stop->click();
     ASSERT_TRUE(waitUntil([&] { return !tour.witness->stopButton() && !tour.document.inTransaction(); }));
+
+    // The drop-down goes, and with it the bar's page and its page object, which started the batch.
+    tour.step("apply to all again, and close the page while the first step runs");
+    tour.witness->onText = [&](const QString &text) {
+        if (!text.endsWith("(1/25)"))
+            return;
+        QMetaObject::invokeMethod(
+            tour.popup,
+            [&] {
+                tour.popup->close();
+                delete tour.popup;
+            },
+            Qt::QueuedConnection);
+    };
+    // The template waits until the page has noted its use, which the page would not live to hear of.
+    tour.rig.server.script("/templates/*", Reply::forward().held());
+    ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
+    ASSERT_TRUE(tour.rig.waitForRequests("/templates/*", 3));
+    tour.rig.server.unscript("/templates/*");
+    tour.rig.server.release();
+    ASSERT_TRUE(waitUntil([&] { return tour.witness->barsShown == 3 && !tour.document.inTransaction(); }));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
     EXPECT_TRUE(tour.matches());
 }
 
