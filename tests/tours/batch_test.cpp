@@ -71,13 +71,17 @@ private slots:
         if (m_turned)
             m_record.add(Channel::Screen, "progress returns to the event loop");
         m_turned = false;
-        if (!m_turnPending) {
-            m_turnPending = true;
+        // A call that waits for the event loop tells that the batch's step has ended; one of an earlier bar tells
+        // nothing.
+        if (m_turnAwaited != barsShown) {
+            m_turnAwaited = barsShown;
             QMetaObject::invokeMethod(
                 this,
-                [this] {
-                    m_turnPending = false;
-                    m_turned = true;
+                [this, bar = barsShown] {
+                    if (m_turnAwaited == bar)
+                        m_turnAwaited = 0;
+                    if (bar == barsShown)
+                        m_turned = true;
                 },
                 Qt::QueuedConnection);
         }
@@ -139,7 +143,7 @@ private:
     TestHost &m_host;
     standin::Document &m_document;
     QMap<int, QByteArray> m_looks;
-    bool m_turnPending = false;
+    int m_turnAwaited = 0;
     bool m_turned = false;
     qsizetype m_logged;
     QPointer<QWidget> m_bar;
