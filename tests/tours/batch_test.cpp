@@ -425,7 +425,7 @@ TEST(Tours, BatchRefused)
 
 /// The task pane with three columns, a dynamic column chart and a combo chart: the combo chart allows no batch, a
 /// read-only document refuses the transaction and every change, a co-edited one takes the batch, which leaves the
-/// dynamic chart alone, and a failed download comes back to the page.
+/// dynamic chart alone, and a failed download comes back to the page, as a call without a template does at once.
 TEST(Tours, BatchBarred)
 {
     standin::Content content = contentWithColumns("qel", {3});
@@ -470,6 +470,11 @@ TEST(Tours, BatchBarred)
     tour.rig.server.script("/templates/*", Reply::status(503));
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll(1));
     EXPECT_TRUE(WebPage(tour.popup).waitUntil("document.body.innerText.includes('The download failed.')"));
+
+    tour.step("a page asks for a batch without a template id, and then without its address");
+    const WebPage page(tour.popup);
+    page.call("applyOnlineChartBatch", {{"url", tour.rig.server.url("/templates/template-1001.json")}});
+    page.call("applyOnlineChartBatch", {{"id", "1001"}});
     EXPECT_TRUE(tour.matches());
 }
 
