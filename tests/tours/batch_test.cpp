@@ -73,15 +73,15 @@ private slots:
         m_turned = false;
         // A call that waits for the event loop tells that the batch's step has ended; one of an earlier bar tells
         // nothing.
-        if (m_turnAwaited != barsShown) {
-            m_turnAwaited = barsShown;
+        if (m_turnAwaited != m_shownOrHidden) {
+            m_turnAwaited = m_shownOrHidden;
             QMetaObject::invokeMethod(
                 this,
-                [this, bar = barsShown] {
-                    if (m_turnAwaited == bar)
-                        m_turnAwaited = 0;
-                    if (bar == barsShown)
-                        m_turned = true;
+                [this, seen = m_shownOrHidden] {
+                    if (seen != m_shownOrHidden)
+                        return;
+                    m_turned = true;
+                    m_turnAwaited = -1;
                 },
                 Qt::QueuedConnection);
         }
@@ -107,11 +107,14 @@ private:
         if (event->type() == QEvent::Hide) {
             m_record.add(Channel::Screen, "progress bar hidden");
             m_turned = false;
+            ++m_shownOrHidden;
             return false;
         }
         m_bar = bar;
         m_looks = looks();
         ++barsShown;
+        ++m_shownOrHidden;
+        m_turned = false;
         QStringList options;
         const QVariantMap created = bar->property("createOptions").toMap();
         for (auto option = created.cbegin(); option != created.cend(); ++option) {
@@ -143,7 +146,9 @@ private:
     TestHost &m_host;
     standin::Document &m_document;
     QMap<int, QByteArray> m_looks;
-    int m_turnAwaited = 0;
+    /// Counts the bar's showing and hiding, so that a turn of the loop that comes after either tells nothing.
+    int m_shownOrHidden = 0;
+    int m_turnAwaited = -1;
     bool m_turned = false;
     qsizetype m_logged;
     QPointer<QWidget> m_bar;
