@@ -200,10 +200,7 @@ public:
     {
         clickNamed(rig.host.window(), quickHelpButton(app));
         ASSERT_TRUE(waitUntil([&] { return popup = QApplication::activePopupWidget(); }));
-        ASSERT_TRUE(WebPage(popup).waitUntil("document.querySelectorAll('.card .all').length >= 2"));
-        cards = WebPage(popup)
-                    .evaluate("[...document.querySelectorAll('.card .all')].map(b => b.closest('.card').dataset.id)")
-                    .toStringList();
+        ASSERT_NO_FATAL_FAILURE(waitForCards());
     }
 
     /// Opens the page of the task pane, which stays while the user clicks into the document.
@@ -212,6 +209,12 @@ public:
         clickNamed(rig.host.window(), "TpChartFeature");
         popup = rig.host.window()->findChild<QWidget *>("taskPane");
         ASSERT_TRUE(popup);
+        ASSERT_NO_FATAL_FAILURE(waitForCards());
+    }
+
+    /// The ids of the cards that offer "Apply to all".
+    void waitForCards()
+    {
         ASSERT_TRUE(WebPage(popup).waitUntil("document.querySelectorAll('.card .all').length >= 2"));
         cards = WebPage(popup)
                     .evaluate("[...document.querySelectorAll('.card .all')].map(b => b.closest('.card').dataset.id)")
@@ -254,7 +257,6 @@ public:
         return waitUntil([&] { return !document.inTransaction() && document.undoStack().count() == count; });
     }
 
-    /// Waits for the toast, has it in the record and closes it, so that no later look depends on its time.
     /// Waits for the batch's toast, has it in the record and closes it, so that no later look depends on its time.
     /// Its text is the record's to check.
     void takeToast()
@@ -280,6 +282,7 @@ public:
     standin::Document &document;
     std::optional<ContractRecord> record;
     std::optional<BatchWitness> witness;
+    /// The drop-down or the task pane that holds the page.
     QPointer<QWidget> popup;
     QStringList cards;
     int notedUses = 0;
