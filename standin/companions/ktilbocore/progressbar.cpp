@@ -62,6 +62,7 @@ void ProgressBar::setText(const QString &text)
 {
     m_label->setText(text);
     update();
+    emit textChanged(text);
 }
 
 void ProgressBar::setPreferredWidth(int width)

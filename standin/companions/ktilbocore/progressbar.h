@@ -25,6 +25,8 @@ public:
 
 signals:
     void stopClicked();
+    /// After each setText(), at once.
+    void textChanged(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
