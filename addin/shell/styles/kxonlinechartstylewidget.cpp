@@ -122,9 +122,15 @@ void KxOnlineChartStyleWidget::installStylePageReporter()
 void KxOnlineChartStyleWidget::installStyleListReporters(KTilboOnlineGalleryView *view, int count)
 {
     observe(view, QEvent::Show, [this, count] {
-        const StyleVisit visit = StyleVisit::of(this);
-        for (int i = 0; i < std::min(count, defaultItemCnt()); ++i)
-            reportBeautifyDefaultItemDisplay(visit.entryId, visit.trackId, m_floating, i);
+        // Qt shows the children before their parent, whose own show begins the visit that these belong to.
+        QMetaObject::invokeMethod(
+            this,
+            [this, count] {
+                const StyleVisit visit = StyleVisit::of(this);
+                for (int i = 0; i < std::min(count, defaultItemCnt()); ++i)
+                    reportBeautifyDefaultItemDisplay(visit.entryId, visit.trackId, m_floating, i);
+            },
+            Qt::QueuedConnection);
     });
     connect(view, &KTilboOnlineGalleryView::sigStateChanged, this,
             [this, count](KTilboOnlineGalleryModel::LoadState state) {
