@@ -191,6 +191,22 @@ int otherChart(const standin::Document &document)
     return -1;
 }
 
+bool toastGoes()
+{
+    return waitUntil([] {
+        return std::ranges::none_of(QApplication::topLevelWidgets(), [](const QWidget *window) {
+            return window->isVisible() && window->inherits("KLiteToastWidget");
+        });
+    });
+}
+
+/// Whether the list that the model asks for by itself, after @p before lists, comes into the view.
+bool listArrives(const TestServer &server, const KGalleryView *view, int before)
+{
+    return waitUntil([&] { return server.count(stylesPath) > before; })
+           && waitUntil([&] { return view->model()->count() > 0; });
+}
+
 /// The body of a reply that the tour needs to make one of its own.
 QByteArray fetched(const QString &url)
 {
@@ -288,9 +304,12 @@ TEST_P(StylesTour, QuickBar)
     record.add(Channel::Screen, previewLine());
 
     record.step("click the second online style");
+    int lists = rig.server.count(stylesPath);
     clickItem(styles.online, 1);
     ASSERT_TRUE(popupCloses());
     ASSERT_TRUE(waitUntil([&] { return !rig.document().selectedShape()->onlineStylePath.isEmpty(); }));
+    // The applied style is part of what the bar tells the store of the document, so it asks for a new list.
+    ASSERT_TRUE(listArrives(rig.server, styles.online, lists));
 
     record.step("open the styles again on the same chart");
     styles = openStyles(rig.host, QuickBarButton);
@@ -299,10 +318,10 @@ TEST_P(StylesTour, QuickBar)
     ASSERT_TRUE(popupCloses());
 
     record.step("select another chart");
-    const int lists = rig.server.count(stylesPath);
+    lists = rig.server.count(stylesPath);
     rig.document().selectShapes({otherChart(rig.document())});
     // The bar asks for the other chart's list at once, before it is shown.
-    ASSERT_TRUE(rig.waitForRequests(stylesPath, lists + 1));
+    ASSERT_TRUE(listArrives(rig.server, styles.online, lists));
 
     record.step("open the styles on it");
     styles = openStyles(rig.host, QuickBarButton);
@@ -376,6 +395,8 @@ TEST(StylesTour, DropDownFailures)
     ASSERT_TRUE(popupCloses());
     ASSERT_TRUE(toastShows("download failed, please try again"));
     record.snapshot();
+    // It goes by itself, and must not stand in the next step's screen as the machine finds time.
+    ASSERT_TRUE(toastGoes());
     rig.server.unscript("/download/*");
 
     record.step("click a style whose template the chart refuses");
@@ -440,16 +461,22 @@ TEST(StylesTour, QuickBarFailures)
     ASSERT_TRUE(popupCloses());
     ASSERT_TRUE(toastShows("download failed, please try again"));
     record.snapshot();
+    // It goes by itself, and must not stand in the next step's screen as the machine finds time.
+    ASSERT_TRUE(toastGoes());
     rig.server.unscript("/download/*");
 
     record.step("click it again");
     styles = openStyles(rig.host, QuickBarButton);
     ASSERT_TRUE(styles.online);
+    const int lists = rig.server.count(stylesPath);
     clickItem(styles.online, 0);
     ASSERT_TRUE(popupCloses());
     ASSERT_TRUE(waitUntil([&] { return !rig.document().selectedShape()->onlineStylePath.isEmpty(); }));
+    ASSERT_TRUE(listArrives(rig.server, styles.online, lists));
 
     record.step("undo");
     rig.document().undo();
+    // The document is as it was before the style, so the bar's new list comes from the cache.
+    waitForIdle();
     EXPECT_TRUE(record.matches());
 }

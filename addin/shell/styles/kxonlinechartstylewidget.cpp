@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,8 @@ void KxOnlineChartStyleWidget::installStylePageReporter()
         const StyleVisit visit = StyleVisit::of(this);
         reportBeautifyPageDisplay(m_floating, visit.entryId, visit.trackId);
         reportBeautifyDefaultListDisplay(visit.entryId, visit.trackId, m_floating);
+        if (const int count = std::exchange(m_unreportedItems, 0); count > 0)
+            reportOnlineItems(count);
     });
 
     if (const auto *area = nearest<QScrollArea>(this)) {
@@ -134,7 +137,13 @@ void KxOnlineChartStyleWidget::installStyleListReporters(KTilboOnlineGalleryView
     });
     connect(view, &KTilboOnlineGalleryView::sigStateChanged, this,
             [this, count](KTilboOnlineGalleryModel::LoadState state) {
-                if (state == KTilboOnlineGalleryModel::LoadState::Loaded)
+                if (state != KTilboOnlineGalleryModel::LoadState::Loaded)
+                    return;
+                // A list that the cache answered at once is there before the widget is shown, and so before the
+                // visit in which the user sees it has its id.
+                if (!isVisible())
+                    m_unreportedItems = count;
+                else
                     reportOnlineItems(count);
             });
 }
