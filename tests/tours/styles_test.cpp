@@ -1,5 +1,6 @@
 #include "companions/ktilbopreviewwindow.h"
 #include "dizaver/kliteclickablelabel.h"
+#include "hullkit/kcommand.h"
 #include "hullkit/kgalleryabstractmodel.h"
 #include "hullkit/kgallerymodelabstractitem.h"
 #include "hullkit/kgalleryview.h"
@@ -420,6 +421,39 @@ TEST(StylesTour, DropDownFailures)
     if (QApplication::activePopupWidget())
         QApplication::activePopupWidget()->close();
     ASSERT_TRUE(popupCloses());
+
+    // The galleries offer styles only for one chart of their own, in a document that may be changed.
+    record.step("make the selection unfit for styles, one way after another");
+    standin::Document &document = rig.document();
+    const int chart = document.selectedShape()->id;
+    const struct
+    {
+        const char *what;
+        std::function<void()> make;
+    } unfit[] = {
+        {"the chart alone", [] {}},
+        {"a read-only document", [&] { document.setMode({.readOnly = true}); }},
+        {"a chart kept for an older version", [&] { document.setMode({.compatibility = true}); }},
+        {"two charts",
+         [&] {
+             document.selectShapes({chart, otherChart(document)});
+         }},
+        {"a text", [&] { document.selectShapes({document.pages()[0].shapes.last().id}); }},
+    };
+    // The quick bar's command is new to this window: it asks for its list as soon as it sees the chart.
+    const int lists = rig.server.count(stylesPath);
+    rig.host.window()->ensureCommand("KxOnlineChartStyleQhCommand");
+    ASSERT_TRUE(waitUntil([&] { return rig.server.count(stylesPath) > lists; }));
+    for (const auto &[what, make] : unfit) {
+        make();
+        waitForIdle();
+        QStringList states;
+        for (const char *name : {"KxOnlineChartStyleExtendCommand", "KxOnlineChartStyleQhCommand"})
+            states << QString("%1 %2").arg(name, rig.host.window()->ensureCommand(name)->isEnabled() ? "on" : "off");
+        record.add(Channel::Screen, QString("%1: %2").arg(what, states.join(", ")));
+        document.setMode({});
+        document.selectShapes({chart});
+    }
     EXPECT_TRUE(record.matches());
 }
 
