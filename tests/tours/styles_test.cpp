@@ -417,6 +417,21 @@ TEST(StylesTour, DropDownFailures)
     EXPECT_TRUE(QApplication::activePopupWidget()) << "the drop-down stays open";
     rig.server.unscript("/download/*");
 
+    record.step("click a style, and another before the first has come");
+    rig.server.script("/download/*", [](const TestServer::Request &request) {
+        const Reply forward = Reply::forward();
+        return request.url.query().contains("id=1001") ? forward.held() : forward;
+    });
+    clickItem(styles.online, 0);
+    ASSERT_TRUE(rig.waitForRequests("/download/*", 3));
+    clickItem(styles.online, 1);
+    ASSERT_TRUE(popupCloses());
+    ASSERT_TRUE(waitUntil([&] { return !rig.document().selectedShape()->onlineStylePath.isEmpty(); }));
+    // The first answer comes last, and is no longer awaited.
+    rig.server.release();
+    ASSERT_TRUE(rig.waitForRequests("/templates/template-1001.json", 1));
+    rig.server.unscript("/download/*");
+
     record.step("close it");
     if (QApplication::activePopupWidget())
         QApplication::activePopupWidget()->close();
