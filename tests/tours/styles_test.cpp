@@ -5,6 +5,7 @@
 #include "hullkit/kgallerymodelabstractitem.h"
 #include "hullkit/kgalleryview.h"
 #include "standin/app/mainwindow.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/contract.h"
 #include "support/galleryrig.h"
@@ -527,5 +528,46 @@ TEST(StylesTour, QuickBarFailures)
     rig.document().undo();
     // The document is as it was before the style, so the bar's new list comes from the cache.
     waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+// "More" in the drop-down opens the store's own styles for the chart, whose page asks for the chart's data.
+TEST(StylesTour, MoreOpensTheStylePage)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("styles-more-page", rig.host, &rig.server);
+    record.numberIds(QRegularExpression("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"),
+                     "recommend");
+    // The page's pictures come as it lays out its cards.
+    record.ignoreRequests("/pictures/");
+    record.varyField("en", "encrypted");
+    record.varyField("timestamp", "time");
+    record.varyField("sk", "wrapped-key");
+    record.vary(QRegularExpression(R"(network_(?:start|end)_time\\?":(\d+))"), "time");
+    record.varyField("encrypted_slide", "encrypted");
+    record.varyField("encrypted_aes_key", "wrapped-key");
+    QStringList calls;
+    QObject::connect(standin::Environment::instance(), &standin::Environment::pageCalled, &rig.server,
+                     [&](const QString &method) { calls << method; });
+    QStringList answered;
+    QObject::connect(standin::Environment::instance(), &standin::Environment::pageFunctionCalled, &rig.server,
+                     [&](const QString &function) { answered << function; });
+
+    record.step("open the ribbon's drop-down");
+    Styles styles = openStyles(rig.host, RibbonButton);
+    ASSERT_TRUE(styles.online);
+
+    record.step("click More");
+    KLiteClickableLabel *more = moreLink(styles.popup);
+    ASSERT_TRUE(more);
+    clickPointer(more, more->rect().center());
+    ASSERT_TRUE(popupCloses());
+    // The page looks at the chart once as it starts, and once again for each of the two notices it was sent.
+    // The page looks at the chart as it starts, and again for each of the two notices that it was sent; only its
+    // last look asks the store for styles.
+    ASSERT_TRUE(waitUntil([&] {
+        return calls.contains("pageInitialed") && calls.count("getBatchApplyEnable") == 3
+               && answered.contains("onAnswer1");
+    }));
     EXPECT_TRUE(record.matches());
 }
