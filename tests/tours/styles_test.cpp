@@ -484,6 +484,7 @@ TEST(StylesTour, QuickBarFailures)
     rig.server.script(tagsPath, Reply::data({{"config_tag", QJsonArray()}}));
     Styles styles = openStyles(rig.host, QuickBarButton);
     ASSERT_TRUE(styles.popup);
+    record.snapshot();
     styles.popup->close();
     ASSERT_TRUE(popupCloses());
     rig.server.unscript(tagsPath);
