@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,8 @@ void KxOnlineChartStyleWidget::installStylePageReporter()
         const StyleVisit visit = StyleVisit::of(this);
         reportBeautifyPageDisplay(m_floating, visit.entryId, visit.trackId);
         reportBeautifyDefaultListDisplay(visit.entryId, visit.trackId, m_floating);
+        if (const int count = std::exchange(m_unreportedItems, 0); count > 0)
+            reportOnlineItems(count);
     });
 
     if (const auto *area = nearest<QScrollArea>(this)) {
@@ -122,13 +125,25 @@ void KxOnlineChartStyleWidget::installStylePageReporter()
 void KxOnlineChartStyleWidget::installStyleListReporters(KTilboOnlineGalleryView *view, int count)
 {
     observe(view, QEvent::Show, [this, count] {
-        const StyleVisit visit = StyleVisit::of(this);
-        for (int i = 0; i < std::min(count, defaultItemCnt()); ++i)
-            reportBeautifyDefaultItemDisplay(visit.entryId, visit.trackId, m_floating, i);
+        // Qt shows the children before their parent, whose own show begins the visit that these belong to.
+        QMetaObject::invokeMethod(
+            this,
+            [this, count] {
+                const StyleVisit visit = StyleVisit::of(this);
+                for (int i = 0; i < std::min(count, defaultItemCnt()); ++i)
+                    reportBeautifyDefaultItemDisplay(visit.entryId, visit.trackId, m_floating, i);
+            },
+            Qt::QueuedConnection);
     });
     connect(view, &KTilboOnlineGalleryView::sigStateChanged, this,
             [this, count](KTilboOnlineGalleryModel::LoadState state) {
-                if (state == KTilboOnlineGalleryModel::LoadState::Loaded)
+                if (state != KTilboOnlineGalleryModel::LoadState::Loaded)
+                    return;
+                // A list that the cache answered at once is there before the widget is shown, and so before the
+                // visit in which the user sees it has its id.
+                if (!isVisible())
+                    m_unreportedItems = count;
+                else
                     reportOnlineItems(count);
             });
 }

@@ -50,4 +50,6 @@ private:
     const bool m_floating;
     QPointer<KxOnlineChartStyleModel> m_model;
     QPointer<KGalleryAbstractModel> m_hostModel;
+    /// The styles that came before the widget was shown, to be reported once its visit has begun.
+    int m_unreportedItems = 0;
 };
