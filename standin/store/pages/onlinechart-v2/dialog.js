@@ -48,8 +48,16 @@ function dialogPage(position) {
     }
 
     function refresh() {
-        gallery.load({position, mb_types: [payment]});
         fitItems();
+        return gallery.load({position, mb_types: [payment]});
+    }
+
+    /** Tells the dialog how long the first list took to show, with the chart data that its previews start from. */
+    async function reportLoadTime(started) {
+        const track = {from: 'chartwins'};
+        await host.send('onJsHandlerCallLivePreviewData', {...track, resType: 'charts', chartType: 'clustered-column'})
+            .catch(() => {});
+        host.tell('uploadTimeInfo', {...track, first_preview_response_time: String(Math.round(performance.now() - started))});
     }
 
     onPreview('onPreviewPrev', -1, preview);
@@ -66,5 +74,6 @@ function dialogPage(position) {
     });
     document.body.className = 'dialog';
     show(document.body, el('header', {}, filter), el('main', {}, gallery.element));
-    refresh();
+    const started = performance.now();
+    refresh().then(() => reportLoadTime(started));
 }

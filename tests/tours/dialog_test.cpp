@@ -1,0 +1,275 @@
+#include "support/contract.h"
+#include "support/fakebrowser.h"
+#include "support/galleryrig.h"
+#include "support/pointer.h"
+#include "support/webpage.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+using Channel = ContractRecord::Channel;
+
+namespace {
+
+constexpr char pageListPath[] = "/proxy/recom/recommend/index_v2";
+constexpr char uploadEvent[] = "tilbo_chart_upload";
+
+/// What differs from run to run in the dialog: thumbnails, load times and the sealed chart data.
+void holdStill(ContractRecord &record)
+{
+    record.ignoreRequests("/pictures/");
+    record.countRequests("/icons/");
+    record.countRequests("/avatar/");
+    // The lite core's configuration, and the round trips with which the tour lets the store's answers arrive.
+    record.countRequests("/config/v1/remote");
+    for (const char *field : {"upload_local_time", "first_preview_response_time", "show_time"})
+        record.varyField(field, "ms");
+    for (const char *field : {"timestamp", "network_start_time", "network_end_time"})
+        record.varyField(field, "time");
+    // The store pages' requests, sealed with a fresh key each time.
+    record.varyField("en", "encrypted");
+    record.varyField("sk", "wrapped-key");
+    for (const char *field : {"encrypted_aes_key", "encrypted_slide", "slide_data_key"})
+        record.varyField(field, "sealed");
+}
+
+/// Clicks a category or tab of the dialog and waits until its list has come, from the store or from the cache.
+void chooseAndList(GalleryRig &rig, const QString &name, const char *galleryClass = "KxChartTypeGalleryView")
+{
+    clickNamed(rig.dialog, name);
+    drainEvents();
+    const ChartGallery gallery(rig.dialog, galleryClass);
+    ASSERT_TRUE(waitUntil([&] { return gallery.notice() != "loading"; })) << qPrintable(name);
+    rig.settle();
+}
+
+/// Waits until the store's page in the dialog has shown its list, or what stands in its place.
+void waitForUserPage(GalleryRig &rig, const char *pageName)
+{
+    const WebPage page(waitForVisible(rig.dialog, pageName));
+    ASSERT_TRUE(
+        page.waitUntil("document.querySelector('.gallery') && !document.querySelector('.placeholder.loading')"));
+    rig.settle();
+}
+
+/// The dialog's load time goes out once its gallery has painted a thumbnail, so the tours hold them back until the
+/// step that the time is to come in.
+void holdThumbnails(GalleryRig &rig)
+{
+    rig.server.script("/pictures/*", Reply::forward().held());
+}
+
+void releaseThumbnails(GalleryRig &rig)
+{
+    rig.server.unscript("/pictures/*");
+    rig.server.release();
+}
+
+void waitForUploads(const GalleryRig &rig, int count)
+{
+    ASSERT_TRUE(waitUntil([&] { return rig.host.events(uploadEvent).size() >= count; }));
+    drainEvents();
+}
+
+void clickHeaderButton(QDialog *dialog, const QString &toolTip)
+{
+    drainEvents();
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->toolTip() == toolTip)
+            return clickPointer(button, button->rect().center());
+    }
+    ADD_FAILURE() << "no button says " << qPrintable(toolTip);
+}
+
+void signInAs(GalleryRig &rig, ContractRecord &record, const char *name)
+{
+    auto *field = waitForVisible(rig.dialog, "signInDialog")->findChild<QLineEdit *>();
+    record.snapshot();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return rig.host.account()->isSignedIn(); }));
+}
+
+class DialogTour : public testing::TestWithParam<const char *>
+{
+};
+
+} // namespace
+
+// Signed out, in each app: the header with its sign-in button, the user's tabs with the store's pages and their load
+// time, the way out to the feedback form, and the dynamic charts that live outside the dialog.
+TEST_P(DialogTour, SignedOut)
+{
+    const QString app = GetParam();
+    GalleryRig rig({.app = app});
+    FakeBrowser browser;
+    ContractRecord record("dialog-signed-out-" + app, rig.host, &rig.server);
+    holdStill(record);
+    holdThumbnails(rig);
+
+    record.step("open the dialog signed out");
+    rig.openLoaded();
+    rig.settle();
+
+    record.step("open My Charts");
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    waitForUserPage(rig, "plotbay_recent");
+
+    record.step("open the favourites");
+    clickNamed(rig.dialog, "userTab#collection");
+    waitForUserPage(rig, "plotbay_collect");
+
+    record.step("back to the chart types, with their thumbnails by now");
+    releaseThumbnails(rig);
+    rig.settle();
+    chooseAndList(rig, "globalNavBtn#column");
+    waitForUploads(rig, 1);
+
+    record.step("leave for the feedback form");
+    clickHeaderButton(rig.dialog, "Feedback");
+    ASSERT_TRUE(rig.waitForClose());
+    for (const QUrl &url : browser.opened())
+        record.add(Channel::Page, "browser " + url.toString(QUrl::RemoveQuery) + " ? " + url.query(QUrl::FullyDecoded));
+
+    record.step("open the dialog again and choose the dynamic charts");
+    rig.open();
+    clickNamed(rig.dialog, "navTab#scene");
+    clickNamed(rig.dialog, "globalOtherNavBtn#Dynamic Chart");
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, DialogTour, testing::Values("orv", "qel", "vyx"));
+
+// Signing in from the header's button, and what the dialog's pages then say of the user.
+TEST(Tours, DialogSignIn)
+{
+    GalleryRig rig({.app = "qel"});
+    ContractRecord record("dialog-sign-in", rig.host, &rig.server);
+    holdStill(record);
+    holdThumbnails(rig);
+
+    record.step("open the dialog signed out");
+    rig.openLoaded();
+    rig.settle();
+
+    record.step("click the header's sign-in button");
+    clickNamed(rig.dialog, "login");
+    signInAs(rig, record, "ann");
+    drainEvents();
+
+    record.step("open My Charts signed in");
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    waitForUserPage(rig, "plotbay_recent");
+
+    record.step("back to the chart types, with their thumbnails by now");
+    releaseThumbnails(rig);
+    rig.settle();
+    chooseAndList(rig, "globalNavBtn#column");
+    waitForUploads(rig, 1);
+
+    record.step("close the dialog");
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
+
+// Signed in, through the categories that the dialog draws and those that the add-in adds to it, with the filters and
+// the document-theme switch on the way.
+TEST(Tours, DialogCategories)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("dialog-categories", rig.host, &rig.server);
+    holdStill(record);
+
+    record.step("open the dialog");
+    rig.openLoaded();
+    rig.settle();
+
+    record.step("choose Radar");
+    chooseAndList(rig, "globalNavBtn#radar");
+    record.step("choose its second tab");
+    chooseAndList(rig, "sliderNavBtn#radar-with-markers");
+    for (const char *filter : {"VIP", "Free", "All"}) {
+        record.step(QString("filter on ") + filter);
+        rig.chooseFilter(filter);
+        drainEvents();
+        const ChartGallery gallery(rig.dialog);
+        ASSERT_TRUE(waitUntil([&] { return gallery.notice() != "loading"; }));
+        rig.settle();
+    }
+
+    record.step("use the document theme");
+    clickNamed(rig.dialog, "un_apply_theme");
+    rig.settle();
+
+    record.step("choose Pie");
+    chooseAndList(rig, "globalNavBtn#pie");
+
+    record.step("choose the maps");
+    chooseAndList(rig, "globalOperationNavBtn#Map", "KxChartOperationGalleryView");
+    record.step("choose the world map");
+    chooseAndList(rig, "sliderOperationNavBtn#dschart_world", "KxChartOperationGalleryView");
+
+    record.step("choose the scenes");
+    chooseAndList(rig, "navTab#scene", "KxChartSceneGalleryView");
+    record.step("choose the Finance scene");
+    chooseAndList(rig, "globalSceneNavBtn#Finance", "KxChartSceneGalleryView");
+
+    record.step("open My Charts");
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    waitForUserPage(rig, "plotbay_recent");
+    waitForUploads(rig, 1);
+    record.step("stop using the document theme on the favourites");
+    clickNamed(rig.dialog, "userTab#collection");
+    waitForUserPage(rig, "plotbay_collect");
+    clickNamed(rig.dialog, "user_apply_theme");
+    rig.settle();
+
+    record.step("close the dialog");
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
+
+// The older account area, and three columns where the store's configuration asks for the large view.
+TEST(Tours, DialogLegacyAccountLargeView)
+{
+    const auto largeView = [](TestServer &server) {
+        server.script("/config/v1/remote", Reply::data({{"63151", QJsonObject{{"largeview", true}}}}));
+    };
+    GalleryRig rig({.app = "qel", .settings = {{"switches/PrivilegeResource", false}}}, largeView);
+    ContractRecord record("dialog-legacy-account", rig.host, &rig.server);
+    holdStill(record);
+    // Without a painted thumbnail the favourites' load time stays unsent, whenever they come.
+    holdThumbnails(rig);
+
+    record.step("open the dialog signed out");
+    rig.openLoaded();
+    rig.settle();
+
+    record.step("sign in from the header");
+    clickNamed(rig.dialog, "login");
+    signInAs(rig, record, "ann");
+    drainEvents();
+
+    record.step("rest on the avatar");
+    // The panel opens over the active window only.
+    rig.dialog->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
+    QWidget *avatar = waitForVisible(rig.dialog, "avatar");
+    movePointer(avatar, avatar->rect().center());
+    const WebPage panel(waitForVisible(rig.dialog, "KTilboPopupWebWidgetLegacy"));
+    ASSERT_TRUE(panel.waitUntil("document.querySelector('button.shortcut[value=goto_collection]')"));
+    drainEvents();
+
+    record.step("go to the favourites from the panel");
+    ASSERT_TRUE(panel.click("button.shortcut[value=goto_collection]"));
+    waitForUserPage(rig, "plotbay_collect");
+
+    record.step("close the dialog");
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
