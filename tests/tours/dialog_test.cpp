@@ -5,6 +5,7 @@
 #include "support/webpage.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 
@@ -44,12 +45,12 @@ void chooseAndList(GalleryRig &rig, const QString &name, const char *galleryClas
     rig.settle();
 }
 
-/// Waits until the store's page in the dialog has shown its list, or what stands in its place.
+/// Waits until the store's page in the dialog has shown its list, or what stands in its place, and has told how long
+/// its first list took.
 void waitForUserPage(GalleryRig &rig, const char *pageName)
 {
     const WebPage page(waitForVisible(rig.dialog, pageName));
-    ASSERT_TRUE(
-        page.waitUntil("document.querySelector('.gallery') && !document.querySelector('.placeholder.loading')"));
+    ASSERT_TRUE(page.waitUntil("document.body.dataset.loadTimed && !document.querySelector('.placeholder.loading')"));
     rig.settle();
 }
 
@@ -182,6 +183,8 @@ TEST(Tours, DialogCategories)
     GalleryRig rig({.app = "qel", .user = "ann"});
     ContractRecord record("dialog-categories", rig.host, &rig.server);
     holdStill(record);
+    // No gallery paints a thumbnail, so the load time of the store's pages stays unsent: the other tours have it.
+    holdThumbnails(rig);
 
     record.step("open the dialog");
     rig.openLoaded();
@@ -220,7 +223,6 @@ TEST(Tours, DialogCategories)
     record.step("open My Charts");
     clickNamed(rig.dialog, "globalNavBtn#User");
     waitForUserPage(rig, "plotbay_recent");
-    waitForUploads(rig, 1);
     record.step("stop using the document theme on the favourites");
     clickNamed(rig.dialog, "userTab#collection");
     waitForUserPage(rig, "plotbay_collect");
@@ -240,6 +242,9 @@ TEST(Tours, DialogLegacyAccountLargeView)
         server.script("/config/v1/remote", Reply::data({{"63151", QJsonObject{{"largeview", true}}}}));
     };
     GalleryRig rig({.app = "qel", .settings = {{"switches/PrivilegeResource", false}}}, largeView);
+    // The lite core asks for its configuration as the host starts; the dialog reads it when it opens.
+    ASSERT_TRUE(rig.waitForRequests("/config/v1/remote", 1));
+    rig.settle();
     ContractRecord record("dialog-legacy-account", rig.host, &rig.server);
     holdStill(record);
     // Without a painted thumbnail the favourites' load time stays unsent, whenever they come.
@@ -259,14 +264,19 @@ TEST(Tours, DialogLegacyAccountLargeView)
     rig.dialog->activateWindow();
     ASSERT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
     QWidget *avatar = waitForVisible(rig.dialog, "avatar");
+    // The panel stays for as long as the cursor is over the avatar or over the panel.
+    QCursor::setPos(avatar->mapToGlobal(avatar->rect().center()));
     movePointer(avatar, avatar->rect().center());
-    const WebPage panel(waitForVisible(rig.dialog, "KTilboPopupWebWidgetLegacy"));
-    ASSERT_TRUE(panel.waitUntil("document.querySelector('button.shortcut[value=goto_collection]')"));
+    QWidget *popup = waitForVisible(rig.dialog, "KTilboPopupWebWidgetLegacy");
+    // On to the panel, which keeps it open whichever window is active meanwhile.
+    QCursor::setPos(popup->mapToGlobal(popup->rect().center()));
+    const WebPage panel(popup);
+    ASSERT_TRUE(panel.waitUntil("document.querySelector('button.shortcut[value=goto_recent]')"));
     drainEvents();
 
-    record.step("go to the favourites from the panel");
-    ASSERT_TRUE(panel.click("button.shortcut[value=goto_collection]"));
-    waitForUserPage(rig, "plotbay_collect");
+    record.step("go to the recent charts from the panel");
+    ASSERT_TRUE(panel.click("button.shortcut[value=goto_recent]"));
+    waitForUserPage(rig, "plotbay_recent");
 
     record.step("close the dialog");
     QTest::keyClick(rig.dialog, Qt::Key_Escape);

@@ -41,8 +41,15 @@ function dialogPage(position) {
         });
     }
 
+    // Asked again only when the page has a new width: a hidden page, or one laid out anew at the same width, has
+    // nothing new to fit.
+    let fittedWidth = 0;
     async function fitItems() {
-        const {width} = await host.ask('calcItemSize', {width: gallery.element.clientWidth, space: SPACE});
+        const pageWidth = gallery.element.clientWidth;
+        if (!pageWidth || pageWidth === fittedWidth)
+            return;
+        fittedWidth = pageWidth;
+        const {width} = await host.ask('calcItemSize', {width: pageWidth, space: SPACE});
         if (width > 0)
             gallery.grid.style.gridTemplateColumns = `repeat(auto-fill, ${width}px)`;
     }
@@ -57,7 +64,9 @@ function dialogPage(position) {
         const track = {from: 'chartwins'};
         await host.send('onJsHandlerCallLivePreviewData', {...track, resType: 'charts', chartType: 'clustered-column'})
             .catch(() => {});
-        host.tell('uploadTimeInfo', {...track, first_preview_response_time: String(Math.round(performance.now() - started))});
+        const first_preview_response_time = String(Math.round(performance.now() - started));
+        await host.send('uploadTimeInfo', {...track, first_preview_response_time}).catch(() => {});
+        document.body.dataset.loadTimed = 'true';
     }
 
     onPreview('onPreviewPrev', -1, preview);
