@@ -86,6 +86,10 @@ void clickHeaderButton(QDialog *dialog, const QString &toolTip)
 void signInAs(GalleryRig &rig, ContractRecord &record, const char *name)
 {
     auto *field = waitForVisible(rig.dialog, "signInDialog")->findChild<QLineEdit *>();
+    // What the add-in hands the account service goes nowhere else than into the host's log.
+    const QStringList asked = rig.host.log().split('\n').filter("sign-in asked for by");
+    ASSERT_FALSE(asked.isEmpty());
+    record.add(Channel::Screen, "signInDialog " + asked.last().section("sign-in ", 1));
     record.snapshot();
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
@@ -170,9 +174,13 @@ TEST(Tours, DialogSignIn)
     chooseAndList(rig, "globalNavBtn#column");
     waitForUploads(rig, 1);
 
-    record.step("close the dialog");
-    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    record.step("leave for the chart task pane");
+    clickHeaderButton(rig.dialog, "Open in Task Pane");
     ASSERT_TRUE(rig.waitForClose());
+    const WebPage pane(waitForVisible(rig.host.window(), "taskPane"));
+    ASSERT_TRUE(
+        pane.waitUntil("document.querySelector('.gallery') && !document.querySelector('.placeholder.loading')"));
+    rig.settle();
     EXPECT_TRUE(record.matches());
 }
 
