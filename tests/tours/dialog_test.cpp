@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -291,3 +293,83 @@ TEST(Tours, DialogLegacyAccountLargeView)
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_TRUE(record.matches());
 }
+
+namespace {
+
+/// A dialog that the host's switches, its entry policy or the store's campaign dress otherwise.
+struct Variant
+{
+    const char *record;
+    QVariantMap settings;
+    std::function<void(TestServer &)> script;
+    /// Goes to the "Dynamic Chart" category, wherever the dialog put it.
+    bool leaveForDynamicCharts = false;
+};
+
+QJsonObject campaign(bool scenes, bool dynamicCharts)
+{
+    const QJsonObject item{{"enable", scenes}, {"webchart_enable", dynamicCharts}};
+    return {{"activities", QJsonArray{QJsonObject{{"items", QJsonArray{item}}}}}};
+}
+
+constexpr char sceneFloorPosition[] = "NRSYYMLCZXTBDK";
+
+const Variant variants[] = {
+    {"dialog-host-header",
+     {{"switches/TilboOnlineChartTilboHeader", false}, {"switches/OnlineChartCategoryTag", false}},
+     {}},
+    {"dialog-login-entry-hidden", {{"common/hideLoginEntry", true}}, {}},
+    {"dialog-dynamic-charts-without-scenes-or-maps",
+     {{"switches/entry/tilbo/DyMap", false}},
+     [](TestServer &server) { server.script("/activity/v1/list", Reply::data(campaign(false, true))); },
+     true},
+    {"dialog-scenes-failed",
+     {},
+     [](TestServer &server) {
+         server.script(floorPath, [](const TestServer::Request &request) {
+             return request.json()["position"] == sceneFloorPosition ? Reply::status(500) : Reply::forward();
+         });
+     },
+     true},
+};
+
+class DialogVariantTour : public testing::TestWithParam<Variant>
+{
+};
+
+} // namespace
+
+// Signed out, in the spreadsheet: what the dialog holds when switches, the entry policy or the store's campaign
+// leave out the add-in's header, the sign-in button, the scenes or the maps.
+TEST_P(DialogVariantTour, SignedOut)
+{
+    const Variant &variant = GetParam();
+    GalleryRig rig({.app = "qel", .settings = variant.settings});
+    if (variant.script)
+        variant.script(rig.server);
+    ContractRecord record(variant.record, rig.host, &rig.server);
+    holdStill(record);
+    holdThumbnails(rig);
+
+    record.step("open the dialog signed out");
+    rig.openLoaded();
+    rig.settle();
+    // The host's own header is none of the add-in's widgets, so it is written down here.
+    if (const auto *header = rig.dialog->findChild<QLabel *>("operationHeader"))
+        record.add(
+            Channel::Screen,
+            QString("operationHeader appId=%1 \"%2\"").arg(header->property("appId").toString(), header->text()));
+
+    if (variant.leaveForDynamicCharts) {
+        record.step("choose the dynamic charts among the chart types");
+        clickNamed(rig.dialog, "globalOtherNavBtn#Dynamic Chart");
+    } else {
+        record.step("close the dialog");
+        QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    }
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, DialogVariantTour, testing::ValuesIn(variants),
+                         [](const testing::TestParamInfo<Variant> &info) { return std::to_string(info.index); });
