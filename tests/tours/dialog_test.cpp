@@ -304,6 +304,8 @@ struct Variant
     std::function<void(TestServer &)> script;
     /// Goes to the "Dynamic Chart" category, wherever the dialog put it.
     bool leaveForDynamicCharts = false;
+    QString app = "qel";
+    standin::Document::Mode mode = {};
 };
 
 QJsonObject campaign(bool scenes, bool dynamicCharts)
@@ -331,6 +333,10 @@ const Variant variants[] = {
          });
      },
      true},
+    // The presentation app offers the dynamic charts in its normal view only.
+    {"dialog-slide-sorter", {}, {}, false, "vyx", {.view = standin::Document::View::SlideSorter}},
+    // A document that others edit too keeps the dialog's commands off, and so all of the add-in's pages.
+    {"dialog-co-edited", {}, {}, false, "qel", {.coEdited = true}},
 };
 
 class DialogVariantTour : public testing::TestWithParam<Variant>
@@ -339,20 +345,26 @@ class DialogVariantTour : public testing::TestWithParam<Variant>
 
 } // namespace
 
-// Signed out, in the spreadsheet: what the dialog holds when switches, the entry policy or the store's campaign
-// leave out the add-in's header, the sign-in button, the scenes or the maps.
+// Signed out: what the dialog holds when switches, the entry policy, the store's campaign or the document leave out
+// the add-in's header, the sign-in button, the scenes, the maps or the dynamic charts.
 TEST_P(DialogVariantTour, SignedOut)
 {
     const Variant &variant = GetParam();
-    GalleryRig rig({.app = "qel", .settings = variant.settings});
+    GalleryRig rig({.app = variant.app, .settings = variant.settings});
     if (variant.script)
         variant.script(rig.server);
+    rig.document().setMode(variant.mode);
     ContractRecord record(variant.record, rig.host, &rig.server);
     holdStill(record);
     holdThumbnails(rig);
 
     record.step("open the dialog signed out");
-    rig.openLoaded();
+    if (variant.mode.coEdited) {
+        rig.dialog = openInsertChart(rig.host);
+    } else {
+        const ChartGallery gallery = rig.open();
+        ASSERT_TRUE(waitUntil([&] { return gallery.notice() != "loading" && !gallery.ids().isEmpty(); }));
+    }
     rig.settle();
     // The host's own header is none of the add-in's widgets, so it is written down here.
     if (const auto *header = rig.dialog->findChild<QLabel *>("operationHeader"))
