@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 using Channel = ContractRecord::Channel;
@@ -197,7 +198,13 @@ TEST(Tours, DialogCategories)
     holdThumbnails(rig);
 
     record.step("open the dialog");
-    rig.openLoaded();
+    const ChartGallery gallery = rig.openLoaded();
+    rig.settle();
+
+    record.step("scroll the list a little, three times");
+    ASSERT_TRUE(waitUntil([&] { return gallery.scrollBar()->maximum() > 100; }));
+    for (const int position : {10, 20, 30})
+        gallery.scrollBar()->setValue(position);
     rig.settle();
 
     record.step("choose Radar");
@@ -296,14 +303,17 @@ TEST(Tours, DialogLegacyAccountLargeView)
 
 namespace {
 
-/// A dialog that the host's switches, its entry policy or the store's campaign dress otherwise.
+/// A dialog that the host's switches, its entry policy, the store's campaign or the document dress otherwise.
 struct Variant
 {
+    /// How the tour leaves the dialog: closing it, by the "Dynamic Chart" category wherever the dialog put it, or by
+    /// the header's feedback button.
+    enum class Exit { Close, DynamicCharts, Feedback };
+
     const char *record;
     QVariantMap settings;
     std::function<void(TestServer &)> script;
-    /// Goes to the "Dynamic Chart" category, wherever the dialog put it.
-    bool leaveForDynamicCharts = false;
+    Exit exit = Exit::Close;
     QString app = "qel";
     standin::Document::Mode mode = {};
 };
@@ -324,7 +334,7 @@ const Variant variants[] = {
     {"dialog-dynamic-charts-without-scenes-or-maps",
      {{"switches/entry/tilbo/DyMap", false}},
      [](TestServer &server) { server.script("/activity/v1/list", Reply::data(campaign(false, true))); },
-     true},
+     Variant::Exit::DynamicCharts},
     {"dialog-scenes-failed",
      {},
      [](TestServer &server) {
@@ -332,11 +342,16 @@ const Variant variants[] = {
              return request.json()["position"] == sceneFloorPosition ? Reply::status(500) : Reply::forward();
          });
      },
-     true},
+     Variant::Exit::DynamicCharts},
     // The presentation app offers the dynamic charts in its normal view only.
-    {"dialog-slide-sorter", {}, {}, false, "vyx", {.view = standin::Document::View::SlideSorter}},
+    {"dialog-slide-sorter", {}, {}, Variant::Exit::Close, "vyx", {.view = standin::Document::View::SlideSorter}},
     // A document that others edit too keeps the dialog's commands off, and so all of the add-in's pages.
-    {"dialog-co-edited", {}, {}, false, "qel", {.coEdited = true}},
+    // A feedback address that is no web address is never opened.
+    {"dialog-feedback-not-on-the-web",
+     {{"domains/feedback", "ftp://feedback.example/form"}},
+     {},
+     Variant::Exit::Feedback},
+    {"dialog-co-edited", {}, {}, Variant::Exit::Close, "qel", {.coEdited = true}},
 };
 
 class DialogVariantTour : public testing::TestWithParam<Variant>
@@ -351,6 +366,7 @@ TEST_P(DialogVariantTour, SignedOut)
 {
     const Variant &variant = GetParam();
     GalleryRig rig({.app = variant.app, .settings = variant.settings});
+    FakeBrowser browser;
     if (variant.script)
         variant.script(rig.server);
     rig.document().setMode(variant.mode);
@@ -372,14 +388,23 @@ TEST_P(DialogVariantTour, SignedOut)
             Channel::Screen,
             QString("operationHeader appId=%1 \"%2\"").arg(header->property("appId").toString(), header->text()));
 
-    if (variant.leaveForDynamicCharts) {
-        record.step("choose the dynamic charts among the chart types");
-        clickNamed(rig.dialog, "globalOtherNavBtn#Dynamic Chart");
-    } else {
+    switch (variant.exit) {
+    case Variant::Exit::Close:
         record.step("close the dialog");
         QTest::keyClick(rig.dialog, Qt::Key_Escape);
+        break;
+    case Variant::Exit::DynamicCharts:
+        record.step("choose the dynamic charts among the chart types");
+        clickNamed(rig.dialog, "globalOtherNavBtn#Dynamic Chart");
+        break;
+    case Variant::Exit::Feedback:
+        record.step("leave for the feedback form");
+        clickHeaderButton(rig.dialog, "Feedback");
+        break;
     }
     ASSERT_TRUE(rig.waitForClose());
+    for (const QUrl &url : browser.opened())
+        record.add(Channel::Page, "browser " + url.toString());
     EXPECT_TRUE(record.matches());
 }
 
