@@ -16,7 +16,6 @@ using Channel = ContractRecord::Channel;
 
 namespace {
 
-constexpr char pageListPath[] = "/proxy/recom/recommend/index_v2";
 constexpr char uploadEvent[] = "tilbo_chart_upload";
 
 /// What differs from run to run in the dialog: thumbnails, load times and the sealed chart data.
