@@ -30,6 +30,12 @@ GalleryRig::GalleryRig(TestHost::Setup setup)
     server.forwardTo(host.storeUrl());
 }
 
+GalleryRig::GalleryRig(TestHost::Setup setup, const std::function<void(TestServer &)> &beforeStart)
+    : host((beforeStart(server), withStoreBehind(server, std::move(setup))))
+{
+    server.forwardTo(host.storeUrl());
+}
+
 ChartGallery GalleryRig::open()
 {
     dialog = openInsertChart(host);

@@ -31,6 +31,8 @@ class GalleryRig
 {
 public:
     explicit GalleryRig(TestHost::Setup setup = {.user = "ann"});
+    /// Lets the test script the server before the host first asks it anything, as its companions do at start.
+    GalleryRig(TestHost::Setup setup, const std::function<void(TestServer &)> &beforeStart);
 
     /// Opens the Insert Chart dialog on clustered columns.
     ChartGallery open();

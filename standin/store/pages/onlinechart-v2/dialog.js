@@ -41,15 +41,32 @@ function dialogPage(position) {
         });
     }
 
+    // Asked again only when the page has a new width: a hidden page, or one laid out anew at the same width, has
+    // nothing new to fit.
+    let fittedWidth = 0;
     async function fitItems() {
-        const {width} = await host.ask('calcItemSize', {width: gallery.element.clientWidth, space: SPACE});
+        const pageWidth = gallery.element.clientWidth;
+        if (!pageWidth || pageWidth === fittedWidth)
+            return;
+        fittedWidth = pageWidth;
+        const {width} = await host.ask('calcItemSize', {width: pageWidth, space: SPACE});
         if (width > 0)
             gallery.grid.style.gridTemplateColumns = `repeat(auto-fill, ${width}px)`;
     }
 
     function refresh() {
-        gallery.load({position, mb_types: [payment]});
         fitItems();
+        return gallery.load({position, mb_types: [payment]});
+    }
+
+    /** Tells the dialog how long the first list took to show, with the chart data that its previews start from. */
+    async function reportLoadTime(started) {
+        const track = {from: 'chartwins'};
+        await host.send('onJsHandlerCallLivePreviewData', {...track, resType: 'charts', chartType: 'clustered-column'})
+            .catch(() => {});
+        const first_preview_response_time = String(Math.round(performance.now() - started));
+        await host.send('uploadTimeInfo', {...track, first_preview_response_time}).catch(() => {});
+        document.body.dataset.loadTimed = 'true';
     }
 
     onPreview('onPreviewPrev', -1, preview);
@@ -66,5 +83,6 @@ function dialogPage(position) {
     });
     document.body.className = 'dialog';
     show(document.body, el('header', {}, filter), el('main', {}, gallery.element));
-    refresh();
+    const started = performance.now();
+    refresh().then(() => reportLoadTime(started));
 }
