@@ -1,0 +1,228 @@
+#include "support/contract.h"
+#include "standin/host/document/document.h"
+#include "support/fakebrowser.h"
+#include "support/galleryrig.h"
+#include "support/wait.h"
+#include "support/webpage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QTest>
+
+namespace {
+
+const QString apps[] = {"orv", "qel", "vyx"};
+
+/// Closes the toasts that are up, so that the next step does not depend on how long one lingers.
+void closeToasts()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("KLiteToastWidget") && window->isVisible())
+            window->close();
+    }
+    drainEvents();
+}
+
+QWidget *visibleToast()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("KLiteToastWidget") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// What varies from run to run in the page's traffic: times, and what the add-in encrypts afresh each time.
+void varyPageTraffic(ContractRecord &record)
+{
+    record.ignoreRequests("/pictures/");
+    record.countRequests("/icons/");
+    for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
+        record.varyField(field, "time");
+    for (const char *field : {"encrypted", "kv", "sk", "en"})
+        record.varyField(field);
+}
+
+/// Takes the screen with a modal box that the add-in puts up, and then answers it, for as long as it lives.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(ContractRecord &record)
+    {
+        m_timer.callOnTimeout([&record] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !(modal->inherits("QMessageBox") || modal->inherits("KLiteContentDlg")))
+                return;
+            record.snapshot();
+            if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->defaultButton())
+                box->defaultButton()->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->accept();
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+/// The calls of a page that only answer at once, each made from the page with its arguments as written in script.
+void callAll(const WebPage &page, const QList<std::pair<QString, QVariantMap>> &calls)
+{
+    for (const auto &[method, arguments] : calls)
+        page.call(method, arguments);
+}
+
+class PageCallTour : public testing::TestWithParam<QString>
+{
+protected:
+    QWidget *view(const char *name) const { return rig.dialog->findChild<QWidget *>(name); }
+    QWidget *preview() const { return rig.dialog->findChild<QWidget *>("ChartTypeJsPreview"); }
+
+    GalleryRig rig{{.app = GetParam(), .user = "ann"}};
+};
+
+// The recent and the favourite charts of the Insert Chart dialog, as their pages use the dialog: favourites, the
+// preview panel and its buttons, a failed download told by a toast, the dialog's own calls and their refusals.
+TEST_P(PageCallTour, DialogPage)
+{
+    ContractRecord record("pagecalls-dialog-" + GetParam(), rig.host, &rig.server);
+    varyPageTraffic(record);
+    const BoxAnswerer boxes(record);
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage recent(view("plotbay_recent"));
+    ASSERT_TRUE(recent.waitUntil("document.querySelector('.placeholder.empty')"));
+
+    record.step("favourite two templates from the page");
+    recent.evaluate("store.setCollected({id: 1003}, true).then(() => store.setCollected({id: 1004}, true))");
+
+    record.step("go to the favourites");
+    clickNamed(rig.dialog, "userTab#collection");
+    const WebPage favourites(view("plotbay_collect"));
+    ASSERT_TRUE(favourites.waitUntil("document.querySelectorAll('.card').length == 2"));
+
+    const auto previews = [&] { return record.lines().filter("call showPreview").size(); };
+    record.step("preview the first favourite");
+    ASSERT_TRUE(favourites.click(".card .preview"));
+    waitForVisible(rig.dialog, "ChartTypeJsPreview");
+
+    record.step("next in the preview");
+    clickNamed(preview(), "next@operate");
+    ASSERT_TRUE(waitUntil([&] { return previews() == 2; }));
+
+    record.step("unfavourite from the preview");
+    clickNamed(preview(), "collect@operate");
+    ASSERT_TRUE(favourites.waitUntil("document.querySelectorAll('.card.collected').length == 1"));
+    ASSERT_TRUE(waitUntil([&] { return previews() == 3; }));
+
+    record.step("close the preview from the page");
+    favourites.call("hidePreview");
+    ASSERT_TRUE(waitUntil([&] { return preview()->isHidden(); }));
+
+    record.step("a download that fails");
+    rig.server.script("/templates/template-1003.json", Reply::status(500));
+    ASSERT_TRUE(favourites.click(".card[data-id='1003'] .use"));
+    ASSERT_TRUE(waitUntil([] { return visibleToast(); }));
+    record.snapshot();
+    closeToasts();
+    ASSERT_TRUE(favourites.waitUntil("!document.querySelector('.card.busy')"));
+    rig.server.unscript("/templates/template-1003.json");
+
+    record.step("a toast with a link, and its link");
+    favourites.listen("onToastLink");
+    favourites.call("showToast", {{"text", "Saved as a favourite"},
+                                  {"iconType", "success"},
+                                  {"linkText", "Undo"},
+                                  {"linkAction", "onToastLink"},
+                                  {"messageType", "success"}});
+    ASSERT_TRUE(waitUntil([] { return visibleToast(); }));
+    record.snapshot();
+    visibleToast()->findChild<QAbstractButton *>("operation")->click();
+    favourites.nextText("onToastLink");
+    closeToasts();
+
+    record.step("calls that the dialog refuses");
+    callAll(favourites, {{"showToast", {}},
+                         {"showToast", {{"text", "t"}, {"iconType", "odd"}}},
+                         {"showToast", {{"text", "t"}, {"linkText", "l"}}},
+                         {"showPreview", {{"url", "u"}, {"chart_name", "n"}}},
+                         {"showPreview", {{"id", "1"}, {"chart_name", "n"}}},
+                         {"showPreview", {{"id", "1"}, {"url", "u"}}},
+                         {"triggerAction", {{"action", "Close_Dialog"}}},
+                         {"noSuchCall", {}}});
+
+    record.step("ask about the dialog");
+    callAll(favourites, {{"getCategoryTitle", {}},
+                         {"getViewColumn", {}},
+                         {"setViewColumn", {{"value", 3}}},
+                         {"calcItemSize", {{"width", 1000}, {"space", 10}}},
+                         {"calcItemSize", {{"width", 0}, {"space", 10}}},
+                         {"getUseDocTheme", {}},
+                         {"getFeatureConfig", {{"name", "dychart_qhnova"}}},
+                         {"getFeatureConfig", {{"name", "unknown"}}},
+                         {"isUserLogin", {}},
+                         {"showModelDialog", {{"type", "2"}}}});
+
+    record.step("ask about the selected chart");
+    callAll(favourites, {{"getSelectChartInfo", {}},
+                         {"getChartInfo", {}},
+                         {"getLastChartInfo", {}},
+                         {"canGenerateChartImage", {{"charttype", "pie"}}},
+                         {"canGenerateChartImage", {{"charttype", "nosuchtype"}}},
+                         {"generateChartImage", {{"width", 0}, {"height", 10}, {"charttype", "pie"}}},
+                         {"isDsDataFitRule", {}}});
+
+    record.step("native chart calls on the selected chart");
+    const QVariantList colours{"#112233", "#223344", "#334455", "#445566", "#556677", "#667788",
+                               "#778899", "#8899aa", "#99aabb", "#aabbcc", "#bbccdd", "#ccddee"};
+    callAll(favourites, {{"insertChart", {{"charttype", "pie"}}},
+                         {"insertChart", {{"charttype", "nosuchtype"}}},
+                         {"insertOnlineChartTheme", {{"colors", colours.mid(1)}}},
+                         {"insertOnlineChartTheme", {{"colors", colours}}}});
+
+    record.step("select nothing and ask again");
+    const QVector<int> selected = rig.document().selection().shapeIds;
+    rig.document().selectShapes({});
+    waitForIdle();
+    callAll(favourites, {{"getSelectChartInfo", {}}, {"getChartInfo", {}}, {"getLastChartInfo", {}}});
+
+    record.step("use the document's theme from the page");
+    favourites.call("setUseDocTheme", {{"value", true}});
+    favourites.call("getUseDocTheme");
+
+    record.step("broadcast from the favourites to the recent charts");
+    recent.listen("onHello");
+    favourites.listen("onHello");
+    favourites.call("boardcastCustomMessage", {{"msgProc", "onHello"}, {"msgProcArgs", QVariantMap{{"from", "fav"}}}});
+    recent.nextText("onHello");
+
+    record.step("back to the recent charts");
+    clickNamed(rig.dialog, "userTab#recent");
+    ASSERT_TRUE(waitUntil([&] { return view("plotbay_recent")->isVisible(); }));
+
+    // The spreadsheet inserts from the selected cells, and with none it refuses; the other apps insert anyway.
+    record.step("insert a favourite from the preview with nothing selected");
+    clickNamed(rig.dialog, "userTab#collection");
+    ASSERT_TRUE(favourites.click(".card[data-id='1004'] .preview"));
+    clickNamed(waitForVisible(rig.dialog, "ChartTypeJsPreview"), "use_btn@operate");
+    if (GetParam() == "qel") {
+        ASSERT_TRUE(waitUntil([&] { return record.lines().filter("screen    window QMessageBox").size() == 1; }));
+        ASSERT_TRUE(favourites.waitUntil("!document.querySelector('.card.busy')"));
+        record.step("select the chart again and insert");
+        rig.document().selectShapes(selected);
+        clickNamed(preview(), "use_btn@operate");
+    }
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(record.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, PageCallTour, testing::ValuesIn(apps), [](const auto &info) { return info.param.toStdString(); });
+
+} // namespace
