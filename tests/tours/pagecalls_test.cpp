@@ -1,5 +1,5 @@
-#include "support/contract.h"
 #include "standin/host/document/document.h"
+#include "support/contract.h"
 #include "support/fakebrowser.h"
 #include "support/galleryrig.h"
 #include "support/wait.h"
@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -223,6 +223,90 @@ TEST_P(PageCallTour, DialogPage)
     EXPECT_TRUE(record.matches());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tours, PageCallTour, testing::ValuesIn(apps), [](const auto &info) { return info.param.toStdString(); });
+// The calls that every page has, from the recent charts of a user who is not signed in yet: the account, the page's
+// own requests through the add-in with their failures and refusals, encryption, the page's telemetry and the window.
+TEST(PageCallTours, AccountAndRequests)
+{
+    const FakeBrowser browser;
+    GalleryRig rig({.app = "qel"});
+    ContractRecord record("pagecalls-account-requests", rig.host, &rig.server);
+    varyPageTraffic(record);
+
+    record.step("open my charts signed out");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage page(rig.dialog->findChild<QWidget *>("plotbay_recent"));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder')"));
+
+    record.step("ask about the account signed out");
+    callAll(page, {{"isUserLogin", {}}, {"getUserInfo", {}}, {"getUserInfoCookie", {}}});
+
+    record.step("sign in from the page");
+    page.call("login", {{"loginSrc", "plotbay"}});
+    auto *name = waitForVisible(rig.dialog, "signInDialog")->findChild<QLineEdit *>();
+    record.snapshot();
+    QTest::keyClicks(name, "ann");
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return rig.host.account()->isSignedIn(); }));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+
+    record.step("ask about the account signed in");
+    callAll(page, {{"isUserLogin", {}}, {"getUserInfo", {}}});
+
+    page.listen("reply");
+    const auto answered = [&](const QString &method, const QVariantMap &arguments) {
+        page.call(method, arguments, "reply");
+        page.nextText("reply");
+    };
+    record.step("requests that the page makes through the add-in");
+    rig.server.script("/page/hello", Reply::ok("grüße"));
+    rig.server.script("/page/broken", Reply::status(500));
+    answered("httpGet", {{"url", rig.server.url("/page/hello?a=1")}, {"header", QVariantMap{{"X-Page", "1"}}}});
+    answered("httpPost", {{"url", rig.server.url("/page/broken")}, {"data", "a=1"}});
+    answered("httpPostJson",
+             {{"url", rig.server.url("/page/json")}, {"data", QVariantMap{{"a", QVariantList{1, "b"}}}}});
+    answered("httpPostJson", {{"url", rig.server.url("/page/json")}, {"data", "text"}});
+    page.evaluate(R"(plotbay.call("checkNetwork", {callback: "reply", params: [JSON.stringify({timeout: 0})]}))");
+    page.nextText("reply");
+
+    record.step("requests that the add-in refuses");
+    callAll(page, {{"httpGet", {}}, {"checkNetwork", {}}});
+    page.call("httpGet", {{"url", rig.server.url("/page/hello")}});
+    page.call("httpGet", {{"url", rig.server.url("/page/hello")}, {"timeout", -1}}, "reply");
+    page.call("httpPostJson", {{"timeout", 10}}, "reply");
+
+    record.step("encrypted requests");
+    answered("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")},
+                                      {"data", QVariantMap{{"a", 1}}},
+                                      {"encrypt_data", QVariantMap{{"secret", "s"}}}});
+    answered("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}, {"data", QVariantMap{{"a", 1}}}});
+    answered("proxyRequestRecommend", {{"data", QVariantMap{{"position", "p"}, {"mb_app", "chart"}, {"x", 1}}}});
+    callAll(page, {{"rsaEncrypt", {{"data", QVariantMap{{"a", 1}}}}}, {"rsaEncrypt", {}}});
+
+    record.step("the page's telemetry and load times");
+    callAll(page,
+            {{"dataWarehouseSend",
+              {{"eventName", "page_click"},
+               {"content", QVariantList{QVariantMap{{"attribute", "button"}, {"value", "one"}},
+                                        QVariantMap{{"attribute", "button"}, {"value", "two"}}, 7, QVariantMap()}}}},
+             {"dataWarehouseSend", {{"content", QVariantList()}}},
+             {"uploadTimeInfo", {{"from", "tour"}}}});
+    answered("showUserInfoTips", {});
+
+    record.step("the page steers its window");
+    callAll(page, {{"setDragArea", {}},
+                   {"hideWindow", {}},
+                   {"showWindow", {}},
+                   {"openOnlineTaskPane", {{"url", "https://example.invalid/pane"}}},
+                   {"navigateOnNewWindow", {{"url", "ftp://example.invalid/file"}}},
+                   {"navigateOnNewWindow", {{"url", "https://example.invalid/help?topic=charts"}}}});
+    ASSERT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
+    for (const QUrl &url : browser.opened())
+        record.add(ContractRecord::Channel::Page, "browser " + url.toString());
+    EXPECT_TRUE(record.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, PageCallTour, testing::ValuesIn(apps),
+                         [](const auto &info) { return info.param.toStdString(); });
 
 } // namespace
