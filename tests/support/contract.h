@@ -66,6 +66,9 @@ public:
     void countRequests(const QString &pathPrefix);
     /// Requests whose path begins so are left out, for those that come or not as the host finds time.
     void ignoreRequests(const QString &pathPrefix);
+    /// Page calls of that method come whenever the page gets to them, like those that its layout makes: each call
+    /// and answer is listed once, at the end, in place of in its step.
+    void countPageCalls(const QString &method);
 
     /// A line of the tour's own, such as an answer that only a page saw.
     void add(Channel channel, const QString &line);
@@ -108,6 +111,8 @@ private:
     QStringList m_countedPaths;
     QStringList m_ignoredPaths;
     QSet<QString> m_whenever;
+    QStringList m_countedCalls;
+    QSet<QString> m_wheneverCalls;
     QVector<QMetaObject::Connection> m_connections;
     bool m_finished = false;
 };

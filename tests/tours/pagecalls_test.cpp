@@ -41,6 +41,8 @@ void varyPageTraffic(ContractRecord &record)
 {
     record.ignoreRequests("/pictures/");
     record.countRequests("/icons/");
+    // The pages size their grid whenever their layout changes.
+    record.countPageCalls("calcItemSize");
     for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
         record.varyField(field, "time");
     for (const char *field : {"encrypted", "kv", "sk", "en"})
