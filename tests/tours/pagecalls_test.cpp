@@ -72,6 +72,14 @@ private:
     QTimer m_timer;
 };
 
+/// Whether each call that the store's pages made for a later answer has had it.
+bool answered(const ContractRecord &record)
+{
+    const QStringList lines = record.lines();
+    return lines.filter(QRegularExpression("call \\w+ \\{\"callback\":\"onAnswer")).size()
+           == lines.filter(QRegularExpression("notify onAnswer")).size();
+}
+
 /// The calls of a page that only answer at once, each made from the page with its arguments as written in script.
 void callAll(const WebPage &page, const QList<std::pair<QString, QVariantMap>> &calls)
 {
@@ -101,6 +109,7 @@ TEST_P(PageCallTour, DialogPage)
     clickNamed(rig.dialog, "globalNavBtn#User");
     const WebPage recent(view("plotbay_recent"));
     ASSERT_TRUE(recent.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
 
     record.step("favourite two templates from the page");
     recent.evaluate("store.setCollected({id: 1003}, true).then(() => store.setCollected({id: 1004}, true))");
@@ -206,12 +215,17 @@ TEST_P(PageCallTour, DialogPage)
     recent.nextText("onHello");
 
     record.step("back to the recent charts");
+    // Each page lists its charts afresh when it is shown again.
+    const auto loads = [&] { return record.lines().filter("call proxyRequestRecommend").size(); };
+    qsizetype loaded = loads();
     clickNamed(rig.dialog, "userTab#recent");
-    ASSERT_TRUE(waitUntil([&] { return view("plotbay_recent")->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
 
     // The spreadsheet inserts from the selected cells, and with none it refuses; the other apps insert anyway.
     record.step("insert a favourite from the preview with nothing selected");
+    loaded = loads();
     clickNamed(rig.dialog, "userTab#collection");
+    ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
     ASSERT_TRUE(favourites.click(".card[data-id='1004'] .preview"));
     clickNamed(waitForVisible(rig.dialog, "ChartTypeJsPreview"), "use_btn@operate");
     if (GetParam() == "qel") {
@@ -219,9 +233,12 @@ TEST_P(PageCallTour, DialogPage)
         ASSERT_TRUE(favourites.waitUntil("!document.querySelector('.card.busy')"));
         record.step("select the chart again and insert");
         rig.document().selectShapes(selected);
+        waitForIdle();
         clickNamed(preview(), "use_btn@operate");
     }
     ASSERT_TRUE(rig.waitForClose());
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    waitForIdle();
     EXPECT_TRUE(record.matches());
 }
 
