@@ -76,7 +76,8 @@ private:
 bool answered(const ContractRecord &record)
 {
     const QStringList lines = record.lines();
-    return lines.filter(QRegularExpression("call \\w+ \\{\"callback\":\"onAnswer")).size()
+    // A call that is answered at once, as a refused one is, gets no later answer.
+    return lines.filter(QRegularExpression("call \\w+ \\{\"callback\":\"onAnswer.* -> \\{\\}$")).size()
            == lines.filter(QRegularExpression("notify onAnswer")).size();
 }
 
