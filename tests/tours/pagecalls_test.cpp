@@ -45,7 +45,7 @@ void varyPageTraffic(ContractRecord &record)
     record.countPageCalls("calcItemSize");
     for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
         record.varyField(field, "time");
-    for (const char *field : {"encrypted", "kv", "sk", "en"})
+    for (const char *field : {"encrypted", "kv", "sk", "en", "encrypted_aes_key", "encrypted_slide"})
         record.varyField(field);
 }
 
@@ -238,6 +238,10 @@ TEST_P(PageCallTour, DialogPage)
         clickNamed(preview(), "use_btn@operate");
     }
     ASSERT_TRUE(rig.waitForClose());
+    // The task pane may come up for the new chart, and its page loads.
+    if (QWidget *pane = rig.host.window()->findChild<QWidget *>("taskPane"); pane && pane->isVisible()) {
+        ASSERT_TRUE(WebPage(pane).waitUntil("document.querySelector('.card')"));
+    }
     ASSERT_TRUE(waitUntil([&] { return answered(record); }));
     waitForIdle();
     EXPECT_TRUE(record.matches());
@@ -323,6 +327,69 @@ TEST(PageCallTours, AccountAndRequests)
     ASSERT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
     for (const QUrl &url : browser.opened())
         record.add(ContractRecord::Channel::Page, "browser " + url.toString());
+    EXPECT_TRUE(record.matches());
+}
+
+// The task pane beside the document, whose page previews templates, styles and colours, asks for the document's
+// data, hands calls on to the chart service, and opens the host's chart dialog.
+TEST_P(PageCallTour, TaskPane)
+{
+    ContractRecord record("pagecalls-pane-" + GetParam(), rig.host, &rig.server);
+    varyPageTraffic(record);
+    record.varyField("precise_data");
+    record.varyField("cache_key");
+
+    record.step("open the task pane");
+    clickNamed(rig.host.window(), "TpChartFeature");
+    const WebPage pane(rig.host.window()->findChild<QWidget *>("taskPane"));
+    ASSERT_TRUE(pane.waitUntil("document.querySelector('.card')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    const QString picture = rig.server.url("/pictures/1001-big.png");
+    record.step("preview a template");
+    pane.call("showPreview", {{"id", "1001"}, {"url", picture}, {"category_names", "Clustered Column"}});
+    pane.call("getShowPreviewStatus");
+
+    record.step("preview a style of the selected chart");
+    pane.call("showPreview", {{"chartstyle", 202}, {"resType", "pie"}, {"category_names", "Pie"}});
+
+    record.step("preview colours in the document");
+    const QVariantList colours{"#112233", "#223344", "#334455", "#445566", "#556677", "#667788",
+                               "#778899", "#8899aa", "#99aabb", "#aabbcc", "#bbccdd", "#ccddee"};
+    pane.call("showPreviewTheme", {{"colors", colours}});
+    pane.call("showPreview", {{"id", "1001"}, {"url", picture}, {"category_names", "Clustered Column"}});
+
+    record.step("hide the previews");
+    pane.call("hidePreview");
+
+    record.step("previews that the add-in refuses");
+    QVariantList oddColours = colours;
+    oddColours[4] = "no colour";
+    callAll(pane, {{"showPreviewTheme", {{"colors", colours.mid(1)}}},
+                   {"showPreviewTheme", {{"colors", oddColours}}},
+                   {"showPreview", {{"url", picture}}},
+                   {"showPreview", {{"id", "1001"}}},
+                   {"showPreview", {{"chartstyle", 202}}}});
+
+    record.step("ask for the document's data");
+    callAll(pane, {{"getDocumentPreciseData", {}}, {"getBatchApplyEnable", {}}});
+
+    record.step("calls for the chart service");
+    pane.listen("reply");
+    pane.call("orvGetSupportFonts", {}, "reply");
+    pane.nextText("reply");
+    callAll(pane, {{"orvGetSupportFonts", {}}});
+    pane.call("orvIsHugeData", {{"rows", 10}}, "reply");
+    pane.call("orvGetChartSourceDataRule", {}, "reply");
+
+    record.step("open the chart dialog from the pane");
+    pane.call("openChartTypeDialog", {{"from", "taskpane"}, {"charttype", "pie"}});
+    const QPointer dialog = qobject_cast<QDialog *>(waitForVisible(rig.host.window(), "InsertChartDialog"));
+    ASSERT_TRUE(dialog);
+    // The store has fewer pies than a page holds, so the whole list has come once its end shows.
+    waitForVisible(dialog, "view_more");
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    waitForIdle();
     EXPECT_TRUE(record.matches());
 }
 
