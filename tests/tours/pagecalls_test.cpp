@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,7 +46,7 @@ void varyPageTraffic(ContractRecord &record)
     record.countPageCalls("calcItemSize");
     for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
         record.varyField(field, "time");
-    for (const char *field : {"encrypted", "kv", "sk", "en", "encrypted_aes_key", "encrypted_slide"})
+    for (const char *field : {"encrypted", "sk", "en", "encrypted_aes_key", "encrypted_slide"})
         record.varyField(field);
 }
 
@@ -71,6 +72,24 @@ public:
 private:
     QTimer m_timer;
 };
+
+/// The chart core's preview window is no widget of the add-in's, and the record's screen leaves it out: this notes
+/// what it shows, as a line of the screen.
+void notePreviewWindow(ContractRecord &record)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "corePreviewWindow")
+            continue;
+        QString line = "preview window";
+        if (window->isVisible()) {
+            for (const char *name : {"previewTitle", "previewId"})
+                line += QString(" %1=\"%2\"").arg(name, window->findChild<QLabel *>(name)->text());
+        } else {
+            line += " hidden";
+        }
+        record.add(ContractRecord::Channel::Screen, line);
+    }
+}
 
 /// Whether each call that the store's pages made for a later answer has had it.
 bool answered(const ContractRecord &record)
@@ -336,8 +355,6 @@ TEST_P(PageCallTour, TaskPane)
 {
     ContractRecord record("pagecalls-pane-" + GetParam(), rig.host, &rig.server);
     varyPageTraffic(record);
-    record.varyField("precise_data");
-    record.varyField("cache_key");
 
     record.step("open the task pane");
     clickNamed(rig.host.window(), "TpChartFeature");
@@ -349,9 +366,11 @@ TEST_P(PageCallTour, TaskPane)
     record.step("preview a template");
     pane.call("showPreview", {{"id", "1001"}, {"url", picture}, {"category_names", "Clustered Column"}});
     pane.call("getShowPreviewStatus");
+    notePreviewWindow(record);
 
     record.step("preview a style of the selected chart");
     pane.call("showPreview", {{"chartstyle", 202}, {"resType", "pie"}, {"category_names", "Pie"}});
+    notePreviewWindow(record);
 
     record.step("preview colours in the document");
     const QVariantList colours{"#112233", "#223344", "#334455", "#445566", "#556677", "#667788",
@@ -361,6 +380,7 @@ TEST_P(PageCallTour, TaskPane)
 
     record.step("hide the previews");
     pane.call("hidePreview");
+    notePreviewWindow(record);
 
     record.step("previews that the add-in refuses");
     QVariantList oddColours = colours;
