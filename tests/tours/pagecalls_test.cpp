@@ -105,6 +105,8 @@ void callAll(const WebPage &page, const QList<std::pair<QString, QVariantMap>> &
 {
     for (const auto &[method, arguments] : calls)
         page.call(method, arguments);
+    // What the calls changed in the document reaches the host's commands and bars on its next idle turn.
+    waitForIdle();
 }
 
 class PageCallTour : public testing::TestWithParam<QString>
@@ -224,6 +226,10 @@ TEST_P(PageCallTour, DialogPage)
     waitForIdle();
     callAll(favourites, {{"getSelectChartInfo", {}}, {"getChartInfo", {}}, {"getLastChartInfo", {}}});
 
+    // The spreadsheet makes a chart of the selected cells, so with none it tells the user and refuses.
+    record.step("insert a native chart with nothing selected");
+    callAll(favourites, {{"insertChart", {{"charttype", "pie"}}}});
+
     record.step("use the document's theme from the page");
     favourites.call("setUseDocTheme", {{"value", true}});
     favourites.call("getUseDocTheme");
@@ -231,6 +237,7 @@ TEST_P(PageCallTour, DialogPage)
     record.step("broadcast from the favourites to the recent charts");
     recent.listen("onHello");
     favourites.listen("onHello");
+    favourites.call("boardcastCustomMessage", {});
     favourites.call("boardcastCustomMessage", {{"msgProc", "onHello"}, {"msgProcArgs", QVariantMap{{"from", "fav"}}}});
     recent.nextText("onHello");
 
@@ -241,8 +248,8 @@ TEST_P(PageCallTour, DialogPage)
     clickNamed(rig.dialog, "userTab#recent");
     ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
 
-    // The spreadsheet inserts from the selected cells, and with none it refuses; the other apps insert anyway.
-    record.step("insert a favourite from the preview with nothing selected");
+    // Still nothing is selected in the spreadsheet, which refuses again; the other apps have their new pie selected.
+    record.step("insert a favourite from the preview");
     loaded = loads();
     clickNamed(rig.dialog, "userTab#collection");
     ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
