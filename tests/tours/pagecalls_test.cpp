@@ -100,7 +100,7 @@ bool answered(const ContractRecord &record)
            == lines.filter(QRegularExpression("notify onAnswer")).size();
 }
 
-/// The calls of a page that only answer at once, each made from the page with its arguments as written in script.
+/// Makes the calls from the page, one after the other, for those that answer at once.
 void callAll(const WebPage &page, const QList<std::pair<QString, QVariantMap>> &calls)
 {
     for (const auto &[method, arguments] : calls)
