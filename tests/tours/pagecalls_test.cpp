@@ -316,8 +316,14 @@ TEST(PageCallTours, AccountAndRequests)
     answered("httpPostJson",
              {{"url", rig.server.url("/page/json")}, {"data", QVariantMap{{"a", QVariantList{1, "b"}}}}});
     answered("httpPostJson", {{"url", rig.server.url("/page/json")}, {"data", "text"}});
-    page.evaluate(R"(plotbay.call("checkNetwork", {callback: "reply", params: [JSON.stringify({timeout: 0})]}))");
-    page.nextText("reply");
+    const auto probe = [&] {
+        page.evaluate(R"(plotbay.call("checkNetwork", {callback: "reply", params: [JSON.stringify({timeout: 0})]}))");
+        page.nextText("reply");
+    };
+    probe();
+    rig.server.script("/", Reply::status(503));
+    probe();
+    rig.server.unscript("/");
 
     record.step("requests that the add-in refuses");
     callAll(page, {{"httpGet", {}}, {"checkNetwork", {}}});
