@@ -281,6 +281,7 @@ TEST(PageCallTours, AccountAndRequests)
     GalleryRig rig({.app = "qel"});
     ContractRecord record("pagecalls-account-requests", rig.host, &rig.server);
     varyPageTraffic(record);
+    const BoxAnswerer boxes(record);
 
     record.step("open my charts signed out");
     rig.open();
@@ -355,7 +356,8 @@ TEST(PageCallTours, AccountAndRequests)
                    {"showWindow", {}},
                    {"openOnlineTaskPane", {{"url", "https://example.invalid/pane"}}},
                    {"navigateOnNewWindow", {{"url", "ftp://example.invalid/file"}}},
-                   {"navigateOnNewWindow", {{"url", "https://example.invalid/help?topic=charts"}}}});
+                   {"navigateOnNewWindow", {{"url", "https://example.invalid/help?topic=charts"}}},
+                   {"showModelDialog", {{"type", "1"}}}});
     ASSERT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
     for (const QUrl &url : browser.opened())
         record.add(ContractRecord::Channel::Page, "browser " + url.toString());
