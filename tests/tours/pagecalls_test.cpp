@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -425,6 +426,68 @@ TEST_P(PageCallTour, TaskPane)
     waitForVisible(dialog, "view_more");
     ASSERT_TRUE(waitUntil([&] { return answered(record); }));
     waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+/// Rests the pointer on the avatar in the dialog's header, which opens the account panel; null when none opens.
+QWidget *hoverAvatar(QDialog *dialog)
+{
+    QWidget *avatar = waitForVisible(dialog, "avatar");
+    QCursor::setPos(avatar->mapToGlobal(avatar->rect().center()));
+    drainEvents();
+    QApplication::setActiveWindow(dialog);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(avatar, &enter);
+    QWidget *panel = nullptr;
+    const auto shown = [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("KTilboPopupWebBase") && window->isVisible())
+                panel = window;
+        }
+        return panel != nullptr;
+    };
+    return waitUntil(shown) ? panel : nullptr;
+}
+
+// The account panel under the avatar of the Insert Chart dialog, which only the older account area has (the newer one
+// hides itself once the user is signed in): its page asks what it may offer, takes the user to the favourites, and
+// signs out.
+TEST(PageCallTours, AccountPanel)
+{
+    GalleryRig rig({.app = "qel", .user = "ann", .settings = {{"switches/PrivilegeResource", false}}});
+    ContractRecord record("pagecalls-account-panel", rig.host, &rig.server);
+    varyPageTraffic(record);
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage recent(waitForVisible(rig.dialog, "plotbay_recent"));
+    ASSERT_TRUE(recent.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("rest on the avatar");
+    QWidget *panel = hoverAvatar(rig.dialog);
+    ASSERT_TRUE(panel);
+    const WebPage page(panel);
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.shortcut')"));
+
+    record.step("go to the favourites from the panel");
+    ASSERT_TRUE(page.click(".shortcut[value=goto_collection]"));
+    const WebPage favourites(waitForVisible(rig.dialog, "plotbay_collect"));
+    ASSERT_TRUE(favourites.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("sign out from the panel");
+    panel = hoverAvatar(rig.dialog);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(WebPage(panel).click(".sign-out"));
+    ASSERT_TRUE(waitUntil([&] { return !rig.host.account()->isSignedIn(); }));
+    waitForVisible(rig.dialog, "login");
+    // The panel closes itself, and both pages of the dialog ask afresh who is signed in.
+    ASSERT_TRUE(waitUntil([&] {
+        return !panel->isVisible() && record.lines().filter("call isUserLogin").filter("\"login\":\"0\"").size() == 2;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
     EXPECT_TRUE(record.matches());
 }
 
