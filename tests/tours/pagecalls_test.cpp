@@ -141,6 +141,7 @@ TEST_P(PageCallTour, DialogPage)
     clickNamed(rig.dialog, "userTab#collection");
     const WebPage favourites(view("plotbay_collect"));
     ASSERT_TRUE(favourites.waitUntil("document.querySelectorAll('.card').length == 2"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
 
     const auto previews = [&] { return record.lines().filter("call showPreview").size(); };
     record.step("preview the first favourite");
@@ -434,6 +435,9 @@ QWidget *hoverAvatar(QDialog *dialog)
 {
     QWidget *avatar = waitForVisible(dialog, "avatar");
     QCursor::setPos(avatar->mapToGlobal(avatar->rect().center()));
+    // The panel closes again when it finds the pointer outside both itself and the avatar.
+    if (!waitUntil([&] { return avatar->rect().contains(avatar->mapFromGlobal(QCursor::pos())); }))
+        return nullptr;
     drainEvents();
     QApplication::setActiveWindow(dialog);
     QEvent enter(QEvent::Enter);
@@ -446,7 +450,11 @@ QWidget *hoverAvatar(QDialog *dialog)
         }
         return panel != nullptr;
     };
-    return waitUntil(shown) ? panel : nullptr;
+    if (!waitUntil(shown))
+        return nullptr;
+    // On to the panel, which keeps it open whichever window is active.
+    QCursor::setPos(panel->geometry().center());
+    return waitUntil([&] { return panel->geometry().contains(QCursor::pos()); }) ? panel : nullptr;
 }
 
 // The account panel under the avatar of the Insert Chart dialog, which only the older account area has (the newer one
@@ -470,6 +478,7 @@ TEST(PageCallTours, AccountPanel)
     ASSERT_TRUE(panel);
     const WebPage page(panel);
     ASSERT_TRUE(page.waitUntil("document.querySelector('.shortcut')"));
+    ASSERT_TRUE(panel->isVisible());
 
     record.step("go to the favourites from the panel");
     ASSERT_TRUE(page.click(".shortcut[value=goto_collection]"));
