@@ -174,6 +174,8 @@ void Service::addRoutes(httplib::Server &server)
 
     server.Get("/proxy/chart/chart/v6/category_icon", fixedRoute({{"Column", "hot"}, {"Radar", "new"}}));
     server.Get("/config/v1/remote", fixedRoute({{"63151", QJsonObject{{"largeview", false}}}}));
+    // The service's root answers, for a client that only asks whether the service can be reached.
+    server.Get("/", fixedRoute({}));
     const QJsonObject activity{{"items", QJsonArray{QJsonObject{{"enable", true}, {"webchart_enable", true}}}}};
     server.Get("/activity/v1/list", fixedRoute({{"activities", QJsonArray{activity}}}));
 

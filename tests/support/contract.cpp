@@ -325,8 +325,12 @@ ContractRecord::ContractRecord(QString name, TestHost &host, const TestServer *s
         });
     m_connections << QObject::connect(environment, &standin::Environment::pageCalled,
                                       [this](const QString &method, const QString &arguments, const QString &result) {
-                                          add(Channel::Page, "call " + method + ' ' + json(arguments.toUtf8()) + " -> "
-                                                                 + json(result.toUtf8()));
+                                          const QString line = "call " + method + ' ' + json(arguments.toUtf8())
+                                                               + " -> " + json(result.toUtf8());
+                                          if (m_countedCalls.contains(method))
+                                              m_wheneverCalls.insert(normalised(line));
+                                          else
+                                              add(Channel::Page, line);
                                       });
     m_connections << QObject::connect(environment, &standin::Environment::pageFunctionCalled,
                                       [this](const QString &function, const QString &text) {
@@ -382,6 +386,11 @@ void ContractRecord::varyField(const QString &field, const QString &name)
 void ContractRecord::ignoreRequests(const QString &pathPrefix)
 {
     m_ignoredPaths << pathPrefix;
+}
+
+void ContractRecord::countPageCalls(const QString &method)
+{
+    m_countedCalls << method;
 }
 
 void ContractRecord::countRequests(const QString &pathPrefix)
@@ -563,6 +572,13 @@ QStringList ContractRecord::lines() const
         whenever.sort();
         for (const QString &line : std::as_const(whenever))
             lines << QString("%1 %2").arg(channelName(Channel::Store), -9).arg(line);
+    }
+    if (!m_wheneverCalls.isEmpty()) {
+        lines << "== page calls at some time in the tour";
+        QStringList whenever(m_wheneverCalls.cbegin(), m_wheneverCalls.cend());
+        whenever.sort();
+        for (const QString &line : std::as_const(whenever))
+            lines << QString("%1 %2").arg(channelName(Channel::Page), -9).arg(line);
     }
     return lines;
 }

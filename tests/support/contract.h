@@ -68,6 +68,9 @@ public:
     void ignoreRequests(const QString &pathPrefix);
     /// Lines that come more than once within a step are listed once, for pages that may ask again for one cause.
     void collapseRepeats();
+    /// Page calls of that method come whenever the page gets to them, like those that its layout makes: each call
+    /// and answer is listed once, at the end, in place of in its step.
+    void countPageCalls(const QString &method);
 
     /// A line of the tour's own, such as an answer that only a page saw.
     void add(Channel channel, const QString &line);
@@ -110,6 +113,8 @@ private:
     QStringList m_countedPaths;
     QStringList m_ignoredPaths;
     QSet<QString> m_whenever;
+    QStringList m_countedCalls;
+    QSet<QString> m_wheneverCalls;
     QVector<QMetaObject::Connection> m_connections;
     bool m_finished = false;
     bool m_collapseRepeats = false;

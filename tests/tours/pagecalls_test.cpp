@@ -1,0 +1,506 @@
+#include "standin/host/document/document.h"
+#include "support/contract.h"
+#include "support/fakebrowser.h"
+#include "support/galleryrig.h"
+#include "support/wait.h"
+#include "support/webpage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString apps[] = {"orv", "qel", "vyx"};
+
+/// Closes the toasts that are up, so that the next step does not depend on how long one lingers.
+void closeToasts()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("KLiteToastWidget") && window->isVisible())
+            window->close();
+    }
+    drainEvents();
+}
+
+QWidget *visibleToast()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("KLiteToastWidget") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// What varies from run to run in the page's traffic: times, and what the add-in encrypts afresh each time.
+void varyPageTraffic(ContractRecord &record)
+{
+    record.ignoreRequests("/pictures/");
+    record.countRequests("/icons/");
+    // The pages size their grid whenever their layout changes.
+    record.countPageCalls("calcItemSize");
+    for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
+        record.varyField(field, "time");
+    for (const char *field : {"encrypted", "sk", "en", "encrypted_aes_key", "encrypted_slide"})
+        record.varyField(field);
+}
+
+/// Takes the screen with a modal box that the add-in puts up, and then answers it, for as long as it lives.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(ContractRecord &record)
+    {
+        m_timer.callOnTimeout([&record] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !(modal->inherits("QMessageBox") || modal->inherits("KLiteContentDlg")))
+                return;
+            record.snapshot();
+            if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->defaultButton())
+                box->defaultButton()->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->accept();
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+/// The chart core's preview window is no widget of the add-in's, and the record's screen leaves it out: this notes
+/// what it shows, as a line of the screen.
+void notePreviewWindow(ContractRecord &record)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "corePreviewWindow")
+            continue;
+        QString line = "preview window";
+        if (window->isVisible()) {
+            for (const char *name : {"previewTitle", "previewId"})
+                line += QString(" %1=\"%2\"").arg(name, window->findChild<QLabel *>(name)->text());
+        } else {
+            line += " hidden";
+        }
+        record.add(ContractRecord::Channel::Screen, line);
+    }
+}
+
+/// Whether each call that the store's pages made for a later answer has had it.
+bool answered(const ContractRecord &record)
+{
+    const QStringList lines = record.lines();
+    // A call that is answered at once, as a refused one is, gets no later answer.
+    return lines.filter(QRegularExpression("call \\w+ \\{\"callback\":\"onAnswer.* -> \\{\\}$")).size()
+           == lines.filter(QRegularExpression("notify onAnswer")).size();
+}
+
+/// Makes the calls from the page, one after the other, for those that answer at once.
+void callAll(const WebPage &page, const QList<std::pair<QString, QVariantMap>> &calls)
+{
+    for (const auto &[method, arguments] : calls)
+        page.call(method, arguments);
+    // What the calls changed in the document reaches the host's commands and bars on its next idle turn.
+    waitForIdle();
+}
+
+class PageCallTour : public testing::TestWithParam<QString>
+{
+protected:
+    QWidget *view(const char *name) const { return rig.dialog->findChild<QWidget *>(name); }
+    QWidget *preview() const { return rig.dialog->findChild<QWidget *>("ChartTypeJsPreview"); }
+
+    GalleryRig rig{{.app = GetParam(), .user = "ann"}};
+};
+
+// The recent and the favourite charts of the Insert Chart dialog, as their pages use the dialog: favourites, the
+// preview panel and its buttons, a failed download told by a toast, the dialog's own calls and their refusals.
+TEST_P(PageCallTour, DialogPage)
+{
+    ContractRecord record("pagecalls-dialog-" + GetParam(), rig.host, &rig.server);
+    varyPageTraffic(record);
+    const BoxAnswerer boxes(record);
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage recent(view("plotbay_recent"));
+    ASSERT_TRUE(recent.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("favourite two templates from the page");
+    recent.evaluate("store.setCollected({id: 1003}, true).then(() => store.setCollected({id: 1004}, true))");
+
+    record.step("go to the favourites");
+    clickNamed(rig.dialog, "userTab#collection");
+    const WebPage favourites(view("plotbay_collect"));
+    ASSERT_TRUE(favourites.waitUntil("document.querySelectorAll('.card').length == 2"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    const auto previews = [&] { return record.lines().filter("call showPreview").size(); };
+    record.step("preview the first favourite");
+    ASSERT_TRUE(favourites.click(".card .preview"));
+    waitForVisible(rig.dialog, "ChartTypeJsPreview");
+
+    record.step("next in the preview");
+    clickNamed(preview(), "next@operate");
+    ASSERT_TRUE(waitUntil([&] { return previews() == 2; }));
+
+    record.step("unfavourite from the preview");
+    clickNamed(preview(), "collect@operate");
+    ASSERT_TRUE(favourites.waitUntil("document.querySelectorAll('.card.collected').length == 1"));
+    ASSERT_TRUE(waitUntil([&] { return previews() == 3; }));
+
+    record.step("close the preview from the page");
+    favourites.call("hidePreview");
+    ASSERT_TRUE(waitUntil([&] { return preview()->isHidden(); }));
+
+    record.step("a download that fails");
+    rig.server.script("/templates/template-1003.json", Reply::status(500));
+    ASSERT_TRUE(favourites.click(".card[data-id='1003'] .use"));
+    ASSERT_TRUE(waitUntil([] { return visibleToast(); }));
+    record.snapshot();
+    closeToasts();
+    ASSERT_TRUE(favourites.waitUntil("!document.querySelector('.card.busy')"));
+    rig.server.unscript("/templates/template-1003.json");
+
+    record.step("a toast with a link, and its link");
+    favourites.listen("onToastLink");
+    favourites.call("showToast", {{"text", "Saved as a favourite"},
+                                  {"iconType", "success"},
+                                  {"linkText", "Undo"},
+                                  {"linkAction", "onToastLink"},
+                                  {"messageType", "success"}});
+    ASSERT_TRUE(waitUntil([] { return visibleToast(); }));
+    record.snapshot();
+    visibleToast()->findChild<QAbstractButton *>("operation")->click();
+    favourites.nextText("onToastLink");
+    closeToasts();
+
+    record.step("calls that the dialog refuses");
+    callAll(favourites, {{"showToast", {}},
+                         {"showToast", {{"text", "t"}, {"iconType", "odd"}}},
+                         {"showToast", {{"text", "t"}, {"linkText", "l"}}},
+                         {"showPreview", {{"url", "u"}, {"chart_name", "n"}}},
+                         {"showPreview", {{"id", "1"}, {"chart_name", "n"}}},
+                         {"showPreview", {{"id", "1"}, {"url", "u"}}},
+                         {"triggerAction", {{"action", "Close_Dialog"}}},
+                         {"noSuchCall", {}}});
+
+    record.step("ask about the dialog");
+    callAll(favourites, {{"getCategoryTitle", {}},
+                         {"getViewColumn", {}},
+                         {"setViewColumn", {{"value", 3}}},
+                         {"calcItemSize", {{"width", 1000}, {"space", 10}}},
+                         {"calcItemSize", {{"width", 0}, {"space", 10}}},
+                         {"getUseDocTheme", {}},
+                         {"getFeatureConfig", {{"name", "dychart_qhnova"}}},
+                         {"getFeatureConfig", {{"name", "unknown"}}},
+                         {"isUserLogin", {}},
+                         {"showModelDialog", {{"type", "2"}}}});
+
+    record.step("ask about the selected chart");
+    callAll(favourites, {{"getSelectChartInfo", {}},
+                         {"getChartInfo", {}},
+                         {"getLastChartInfo", {}},
+                         {"canGenerateChartImage", {{"charttype", "pie"}}},
+                         {"canGenerateChartImage", {{"charttype", "nosuchtype"}}},
+                         {"generateChartImage", {{"width", 0}, {"height", 10}, {"charttype", "pie"}}},
+                         {"isDsDataFitRule", {}}});
+
+    record.step("native chart calls on the selected chart");
+    const QVariantList colours{"#112233", "#223344", "#334455", "#445566", "#556677", "#667788",
+                               "#778899", "#8899aa", "#99aabb", "#aabbcc", "#bbccdd", "#ccddee"};
+    callAll(favourites, {{"insertChart", {{"charttype", "pie"}}},
+                         {"insertChart", {{"charttype", "nosuchtype"}}},
+                         {"insertOnlineChartTheme", {{"colors", colours.mid(1)}}},
+                         {"insertOnlineChartTheme", {{"colors", colours}}}});
+
+    record.step("select nothing and ask again");
+    const QVector<int> selected = rig.document().selection().shapeIds;
+    rig.document().selectShapes({});
+    waitForIdle();
+    callAll(favourites, {{"getSelectChartInfo", {}}, {"getChartInfo", {}}, {"getLastChartInfo", {}}});
+
+    // The spreadsheet makes a chart of the selected cells, so with none it tells the user and refuses.
+    record.step("insert a native chart with nothing selected");
+    callAll(favourites, {{"insertChart", {{"charttype", "pie"}}}});
+
+    record.step("use the document's theme from the page");
+    favourites.call("setUseDocTheme", {{"value", true}});
+    favourites.call("getUseDocTheme");
+
+    record.step("broadcast from the favourites to the recent charts");
+    recent.listen("onHello");
+    favourites.listen("onHello");
+    favourites.call("boardcastCustomMessage", {});
+    favourites.call("boardcastCustomMessage", {{"msgProc", "onHello"}, {"msgProcArgs", QVariantMap{{"from", "fav"}}}});
+    recent.nextText("onHello");
+
+    record.step("back to the recent charts");
+    // Each page lists its charts afresh when it is shown again.
+    const auto loads = [&] { return record.lines().filter("call proxyRequestRecommend").size(); };
+    qsizetype loaded = loads();
+    clickNamed(rig.dialog, "userTab#recent");
+    ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
+
+    // Still nothing is selected in the spreadsheet, which refuses again; the other apps have their new pie selected.
+    record.step("insert a favourite from the preview");
+    loaded = loads();
+    clickNamed(rig.dialog, "userTab#collection");
+    ASSERT_TRUE(waitUntil([&] { return loads() > loaded && answered(record); }));
+    ASSERT_TRUE(favourites.click(".card[data-id='1004'] .preview"));
+    clickNamed(waitForVisible(rig.dialog, "ChartTypeJsPreview"), "use_btn@operate");
+    if (GetParam() == "qel") {
+        ASSERT_TRUE(waitUntil([&] { return record.lines().filter("screen    window QMessageBox").size() == 1; }));
+        ASSERT_TRUE(favourites.waitUntil("!document.querySelector('.card.busy')"));
+        record.step("select the chart again and insert");
+        rig.document().selectShapes(selected);
+        waitForIdle();
+        clickNamed(preview(), "use_btn@operate");
+    }
+    ASSERT_TRUE(rig.waitForClose());
+    // The task pane may come up for the new chart, and its page loads.
+    if (QWidget *pane = rig.host.window()->findChild<QWidget *>("taskPane"); pane && pane->isVisible()) {
+        ASSERT_TRUE(WebPage(pane).waitUntil("document.querySelector('.card')"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+// The calls that every page has, from the recent charts of a user who is not signed in yet: the account, the page's
+// own requests through the add-in with their failures and refusals, encryption, the page's telemetry and the window.
+TEST(PageCallTours, AccountAndRequests)
+{
+    const FakeBrowser browser;
+    GalleryRig rig({.app = "qel"});
+    ContractRecord record("pagecalls-account-requests", rig.host, &rig.server);
+    varyPageTraffic(record);
+    const BoxAnswerer boxes(record);
+
+    record.step("open my charts signed out");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage page(rig.dialog->findChild<QWidget *>("plotbay_recent"));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder')"));
+
+    record.step("ask about the account signed out");
+    callAll(page, {{"isUserLogin", {}}, {"getUserInfo", {}}, {"getUserInfoCookie", {}}});
+
+    record.step("sign in from the page");
+    page.call("login", {{"loginSrc", "plotbay"}});
+    auto *name = waitForVisible(rig.dialog, "signInDialog")->findChild<QLineEdit *>();
+    record.snapshot();
+    QTest::keyClicks(name, "ann");
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return rig.host.account()->isSignedIn(); }));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+
+    record.step("ask about the account signed in");
+    callAll(page, {{"isUserLogin", {}}, {"getUserInfo", {}}});
+
+    page.listen("reply");
+    const auto answered = [&](const QString &method, const QVariantMap &arguments) {
+        page.call(method, arguments, "reply");
+        page.nextText("reply");
+    };
+    record.step("requests that the page makes through the add-in");
+    rig.server.script("/page/hello", Reply::ok("grüße"));
+    rig.server.script("/page/broken", Reply::status(500));
+    answered("httpGet", {{"url", rig.server.url("/page/hello?a=1")}, {"header", QVariantMap{{"X-Page", "1"}}}});
+    answered("httpPost", {{"url", rig.server.url("/page/broken")}, {"data", "a=1"}});
+    answered("httpPostJson",
+             {{"url", rig.server.url("/page/json")}, {"data", QVariantMap{{"a", QVariantList{1, "b"}}}}});
+    answered("httpPostJson", {{"url", rig.server.url("/page/json")}, {"data", "text"}});
+    const auto probe = [&] {
+        page.evaluate(R"(plotbay.call("checkNetwork", {callback: "reply", params: [JSON.stringify({timeout: 0})]}))");
+        page.nextText("reply");
+    };
+    probe();
+    rig.server.script("/", Reply::status(503));
+    probe();
+    rig.server.unscript("/");
+
+    record.step("requests that the add-in refuses");
+    callAll(page, {{"httpGet", {}}, {"checkNetwork", {}}});
+    page.call("httpGet", {{"url", rig.server.url("/page/hello")}});
+    page.call("httpGet", {{"url", rig.server.url("/page/hello")}, {"timeout", -1}}, "reply");
+    page.call("httpPostJson", {{"timeout", 10}}, "reply");
+
+    record.step("encrypted requests");
+    answered("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")},
+                                      {"data", QVariantMap{{"a", 1}}},
+                                      {"encrypt_data", QVariantMap{{"secret", "s"}}}});
+    answered("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}, {"data", QVariantMap{{"a", 1}}}});
+    answered("proxyRequestRecommend", {{"data", QVariantMap{{"position", "p"}, {"mb_app", "chart"}, {"x", 1}}}});
+    callAll(page, {{"rsaEncrypt", {{"data", QVariantMap{{"a", 1}}}}}, {"rsaEncrypt", {}}});
+
+    record.step("the page's telemetry and load times");
+    callAll(page,
+            {{"dataWarehouseSend",
+              {{"eventName", "page_click"},
+               {"content", QVariantList{QVariantMap{{"attribute", "button"}, {"value", "one"}},
+                                        QVariantMap{{"attribute", "button"}, {"value", "two"}}, 7, QVariantMap()}}}},
+             {"dataWarehouseSend", {{"content", QVariantList()}}},
+             {"uploadTimeInfo", {{"from", "tour"}}}});
+    answered("showUserInfoTips", {});
+
+    record.step("the page steers its window");
+    callAll(page, {{"setDragArea", {}},
+                   {"hideWindow", {}},
+                   {"showWindow", {}},
+                   {"openOnlineTaskPane", {{"url", "https://example.invalid/pane"}}},
+                   {"navigateOnNewWindow", {{"url", "ftp://example.invalid/file"}}},
+                   {"navigateOnNewWindow", {{"url", "https://example.invalid/help?topic=charts"}}},
+                   {"showModelDialog", {{"type", "1"}}}});
+    ASSERT_TRUE(waitUntil([&] { return !browser.opened().isEmpty(); }));
+    for (const QUrl &url : browser.opened())
+        record.add(ContractRecord::Channel::Page, "browser " + url.toString());
+    EXPECT_TRUE(record.matches());
+}
+
+// The task pane beside the document, whose page previews templates, styles and colours, asks for the document's
+// data, hands calls on to the chart service, and opens the host's chart dialog.
+TEST_P(PageCallTour, TaskPane)
+{
+    ContractRecord record("pagecalls-pane-" + GetParam(), rig.host, &rig.server);
+    varyPageTraffic(record);
+
+    record.step("open the task pane");
+    clickNamed(rig.host.window(), "TpChartFeature");
+    const WebPage pane(rig.host.window()->findChild<QWidget *>("taskPane"));
+    ASSERT_TRUE(pane.waitUntil("document.querySelector('.card')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    const QString picture = rig.server.url("/pictures/1001-big.png");
+    record.step("preview a template");
+    pane.call("showPreview", {{"id", "1001"}, {"url", picture}, {"category_names", "Clustered Column"}});
+    pane.call("getShowPreviewStatus");
+    notePreviewWindow(record);
+
+    record.step("preview a style of the selected chart");
+    pane.call("showPreview", {{"chartstyle", 202}, {"resType", "pie"}, {"category_names", "Pie"}});
+    notePreviewWindow(record);
+
+    record.step("preview colours in the document");
+    const QVariantList colours{"#112233", "#223344", "#334455", "#445566", "#556677", "#667788",
+                               "#778899", "#8899aa", "#99aabb", "#aabbcc", "#bbccdd", "#ccddee"};
+    pane.call("showPreviewTheme", {{"colors", colours}});
+    pane.call("showPreview", {{"id", "1001"}, {"url", picture}, {"category_names", "Clustered Column"}});
+
+    record.step("hide the previews");
+    pane.call("hidePreview");
+    notePreviewWindow(record);
+
+    record.step("previews that the add-in refuses");
+    QVariantList oddColours = colours;
+    oddColours[4] = "no colour";
+    callAll(pane, {{"showPreviewTheme", {{"colors", colours.mid(1)}}},
+                   {"showPreviewTheme", {{"colors", oddColours}}},
+                   {"showPreview", {{"url", picture}}},
+                   {"showPreview", {{"id", "1001"}}},
+                   {"showPreview", {{"chartstyle", 202}}}});
+
+    record.step("ask for the document's data");
+    callAll(pane, {{"getDocumentPreciseData", {}}, {"getBatchApplyEnable", {}}});
+
+    record.step("calls for the chart service");
+    pane.listen("reply");
+    pane.call("orvGetSupportFonts", {}, "reply");
+    pane.nextText("reply");
+    callAll(pane, {{"orvGetSupportFonts", {}}});
+    pane.call("orvIsHugeData", {{"rows", 10}}, "reply");
+    pane.call("orvGetChartSourceDataRule", {}, "reply");
+
+    record.step("open the chart dialog from the pane");
+    pane.call("openChartTypeDialog", {{"from", "taskpane"}, {"charttype", "pie"}});
+    const QPointer dialog = qobject_cast<QDialog *>(waitForVisible(rig.host.window(), "InsertChartDialog"));
+    ASSERT_TRUE(dialog);
+    // The store has fewer pies than a page holds, so the whole list has come once its end shows.
+    waitForVisible(dialog, "view_more");
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+/// Rests the pointer on the avatar in the dialog's header, which opens the account panel; null when none opens.
+QWidget *hoverAvatar(QDialog *dialog)
+{
+    QWidget *avatar = waitForVisible(dialog, "avatar");
+    QCursor::setPos(avatar->mapToGlobal(avatar->rect().center()));
+    // The panel closes again when it finds the pointer outside both itself and the avatar.
+    if (!waitUntil([&] { return avatar->rect().contains(avatar->mapFromGlobal(QCursor::pos())); }))
+        return nullptr;
+    drainEvents();
+    QApplication::setActiveWindow(dialog);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(avatar, &enter);
+    QWidget *panel = nullptr;
+    const auto shown = [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->inherits("KTilboPopupWebBase") && window->isVisible())
+                panel = window;
+        }
+        return panel != nullptr;
+    };
+    if (!waitUntil(shown))
+        return nullptr;
+    // On to the panel, which keeps it open whichever window is active.
+    QCursor::setPos(panel->geometry().center());
+    return waitUntil([&] { return panel->geometry().contains(QCursor::pos()); }) ? panel : nullptr;
+}
+
+// The account panel under the avatar of the Insert Chart dialog, which only the older account area has (the newer one
+// hides itself once the user is signed in): its page asks what it may offer, takes the user to the favourites, and
+// signs out.
+TEST(PageCallTours, AccountPanel)
+{
+    GalleryRig rig({.app = "qel", .user = "ann", .settings = {{"switches/PrivilegeResource", false}}});
+    ContractRecord record("pagecalls-account-panel", rig.host, &rig.server);
+    varyPageTraffic(record);
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage recent(waitForVisible(rig.dialog, "plotbay_recent"));
+    ASSERT_TRUE(recent.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("rest on the avatar");
+    QWidget *panel = hoverAvatar(rig.dialog);
+    ASSERT_TRUE(panel);
+    const WebPage page(panel);
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.shortcut')"));
+    ASSERT_TRUE(panel->isVisible());
+
+    record.step("go to the favourites from the panel");
+    ASSERT_TRUE(page.click(".shortcut[value=goto_collection]"));
+    const WebPage favourites(waitForVisible(rig.dialog, "plotbay_collect"));
+    ASSERT_TRUE(favourites.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("sign out from the panel");
+    panel = hoverAvatar(rig.dialog);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(WebPage(panel).click(".sign-out"));
+    ASSERT_TRUE(waitUntil([&] { return !rig.host.account()->isSignedIn(); }));
+    waitForVisible(rig.dialog, "login");
+    // The panel closes itself, and both pages of the dialog ask afresh who is signed in.
+    ASSERT_TRUE(waitUntil([&] {
+        return !panel->isVisible() && record.lines().filter("call isUserLogin").filter("\"login\":\"0\"").size() == 2;
+    }));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    EXPECT_TRUE(record.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, PageCallTour, testing::ValuesIn(apps),
+                         [](const auto &info) { return info.param.toStdString(); });
+
+} // namespace
