@@ -319,19 +319,26 @@ ContractRecord::ContractRecord(QString name, TestHost &host, const TestServer *s
     m_connections << QObject::connect(
         environment, &standin::Environment::eventRecorded,
         [this](const QString &name, const QHash<QString, QString> &values, int) {
-            add(Channel::Telemetry, name + " | " + fields(values, [this](const QString &key, const QString &v) {
-                                        return fieldValue(key, v);
-                                    }));
+            const QString line = name + " | " + fields(values, [this](const QString &key, const QString &v) {
+                                     return fieldValue(key, v);
+                                 });
+            if (m_countedEvents.contains(name))
+                m_wheneverEvents.insert(normalised(line));
+            else
+                add(Channel::Telemetry, line);
         });
-    m_connections << QObject::connect(environment, &standin::Environment::pageCalled,
-                                      [this](const QString &method, const QString &arguments, const QString &result) {
-                                          const QString line = "call " + method + ' ' + json(arguments.toUtf8())
-                                                               + " -> " + json(result.toUtf8());
-                                          if (m_countedCalls.contains(method))
-                                              m_wheneverCalls.insert(normalised(line));
-                                          else
-                                              add(Channel::Page, line);
-                                      });
+    m_connections << QObject::connect(
+        environment, &standin::Environment::pageCalled,
+        [this](const QString &method, const QString &arguments, const QString &result) {
+            const QString line = "call " + method + ' ' + json(arguments.toUtf8()) + " -> " + json(result.toUtf8());
+            const bool counted = std::any_of(m_countedCalls.cbegin(), m_countedCalls.cend(), [&](const auto &call) {
+                return call.first == method && arguments.contains(call.second);
+            });
+            if (counted)
+                m_wheneverCalls.insert(normalised(line));
+            else
+                add(Channel::Page, line);
+        });
     m_connections << QObject::connect(environment, &standin::Environment::pageFunctionCalled,
                                       [this](const QString &function, const QString &text) {
                                           add(Channel::Page, "notify " + function + ' ' + json(text.toUtf8()));
@@ -388,9 +395,14 @@ void ContractRecord::ignoreRequests(const QString &pathPrefix)
     m_ignoredPaths << pathPrefix;
 }
 
-void ContractRecord::countPageCalls(const QString &method)
+void ContractRecord::countPageCalls(const QString &method, const QString &holding)
 {
-    m_countedCalls << method;
+    m_countedCalls.append({method, holding});
+}
+
+void ContractRecord::countEvents(const QString &name)
+{
+    m_countedEvents << name;
 }
 
 void ContractRecord::countRequests(const QString &pathPrefix)
@@ -565,6 +577,13 @@ QStringList ContractRecord::lines() const
             for (const QString &line : std::as_const(taken))
                 lines << QString("%1 %2").arg(channelName(channel), -9).arg(line);
         }
+    }
+    if (!m_wheneverEvents.isEmpty()) {
+        lines << "== events at some time in the tour";
+        QStringList whenever(m_wheneverEvents.cbegin(), m_wheneverEvents.cend());
+        whenever.sort();
+        for (const QString &line : std::as_const(whenever))
+            lines << QString("%1 %2").arg(channelName(Channel::Telemetry), -9).arg(line);
     }
     if (!m_whenever.isEmpty()) {
         lines << "== at some time in the tour";

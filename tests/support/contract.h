@@ -70,7 +70,10 @@ public:
     void collapseRepeats();
     /// Page calls of that method come whenever the page gets to them, like those that its layout makes: each call
     /// and answer is listed once, at the end, in place of in its step.
-    void countPageCalls(const QString &method);
+    /// With a text, only the calls whose arguments hold it.
+    void countPageCalls(const QString &method, const QString &holding = {});
+    /// The same for telemetry events of that name, such as a load time that a page reports when it has settled.
+    void countEvents(const QString &name);
 
     /// A line of the tour's own, such as an answer that only a page saw.
     void add(Channel channel, const QString &line);
@@ -113,8 +116,10 @@ private:
     QStringList m_countedPaths;
     QStringList m_ignoredPaths;
     QSet<QString> m_whenever;
-    QStringList m_countedCalls;
+    QVector<std::pair<QString, QString>> m_countedCalls;
     QSet<QString> m_wheneverCalls;
+    QStringList m_countedEvents;
+    QSet<QString> m_wheneverEvents;
     QVector<QMetaObject::Connection> m_connections;
     bool m_finished = false;
     bool m_collapseRepeats = false;

@@ -45,6 +45,12 @@ void varyPageTraffic(ContractRecord &record)
     record.countRequests("/icons/");
     // The pages size their grid whenever their layout changes.
     record.countPageCalls("calcItemSize");
+    // The dialog's page reports its load time once it has settled, whatever step the tour is in.
+    record.countPageCalls("onJsHandlerCallLivePreviewData", "chartwins");
+    record.countPageCalls("uploadTimeInfo", "chartwins");
+    record.countEvents("tilbo_chart_upload");
+    for (const char *field : {"first_preview_response_time", "upload_local_time"})
+        record.varyField(field, "ms");
     for (const char *field : {"network_start_time", "network_end_time", "timestamp"})
         record.varyField(field, "time");
     for (const char *field : {"encrypted", "sk", "en", "encrypted_aes_key", "encrypted_slide"})

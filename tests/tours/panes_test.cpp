@@ -405,6 +405,12 @@ TEST(PanesTour, AccountPopup)
                   {.app = "qel", .user = "ann", .settings = {{"switches/PrivilegeResource", false}}});
     ContractRecord &record = tour.record;
     record.countRequests("/icons/");
+    // The dialog's page reports its load time once it has settled, whatever step the tour is in.
+    record.countPageCalls("onJsHandlerCallLivePreviewData", "chartwins");
+    record.countPageCalls("uploadTimeInfo", "chartwins");
+    record.countEvents("tilbo_chart_upload");
+    for (const char *field : {"first_preview_response_time", "upload_local_time"})
+        record.varyField(field, "ms");
     tour.rig.openLoaded();
     QWidget *avatar = waitForVisible(tour.rig.dialog, "avatar");
     const auto panel = [] {
