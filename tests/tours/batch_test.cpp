@@ -235,10 +235,11 @@ public:
     }
 
     /// Clicks "Apply to all" on one of the first cards that have it, and waits for the page to have noted the
-    /// template's use, which it does whatever becomes of the batch.
+    /// template's use, which it does whatever becomes of the batch. The click comes from a script: a pointer left on
+    /// the card would have the page preview it once the step takes long enough.
     void applyToAll(int card = 0)
     {
-        ASSERT_TRUE(WebPage(popup).clickWithMouse(QString(".card[data-id='%1'] .all").arg(cards.value(card))));
+        ASSERT_TRUE(WebPage(popup).click(QString(".card[data-id='%1'] .all").arg(cards.value(card))));
         ++notedUses;
         ASSERT_TRUE(waitUntil([&] { return notedUseCount() == notedUses; }));
         drainEvents();

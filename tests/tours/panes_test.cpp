@@ -283,6 +283,8 @@ TEST_P(PanesTour, QuickTypeDropDown)
     PaneTour tour(QString("panes-quicktype-") + GetParam(), {.app = GetParam(), .user = "ann"});
     ContractRecord &record = tour.record;
     record.ignoreRequests("/download/");
+    // A drop-down that closes itself after an insert may be gone before its page has said that it hides the preview.
+    record.countPageCalls("hidePreview");
 
     record.step("open the column drop-down");
     QWidget *popup = tour.openPopup("QuickInsert#Column");
