@@ -423,3 +423,46 @@ TEST(Tours, GalleryScenesAndMaps)
     ASSERT_TRUE(pages.settle());
     EXPECT_TRUE(record.matches());
 }
+
+// Answers that come too late: a list outdated by the theme switch, a rule's example picture that fails, and a
+// download that comes after the dialog has gone.
+TEST(Tours, GalleryLateAnswers)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("gallery-late-answers", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+    // Three series, one more than the fussy dynamic chart takes.
+    rig.document().setCells({20, 0}, {{"", "x", "y", "z"}, {"a", "1", "2", "3"}, {"b", "4", "5", "6"}});
+    rig.document().selectCells({20, 0, 4, 3});
+
+    record.step("open the dialog while the list is held, and turn the document theme on before it comes");
+    rig.server.script(listPath, Reply::forward().held());
+    const ChartGallery gallery = rig.open();
+    ASSERT_TRUE(rig.waitForRequests(listPath, 1));
+    ASSERT_TRUE(waitUntil([&] { return otherChartShows(rig) > 0; }));
+    clickNamed(rig.dialog, "un_apply_theme");
+    rig.server.unscript(listPath);
+    rig.server.release();
+    ASSERT_TRUE(gallery.waitForTemplates(pageSize));
+    rig.settle();
+
+    record.step("rest on a rule warning whose example picture fails");
+    rig.server.script("/pictures/1010-data.png", Reply::status(404));
+    gallery.rest(fussyDynamicChart, Spot::RuleWarning);
+    ASSERT_TRUE(rig.waitForRequests("/pictures/1010-data.png", 1));
+    rig.settle();
+    addRulePopup(record);
+
+    record.step("click a template, and close the dialog before it has come");
+    rig.server.script(downloadPath, Reply::forward().held());
+    gallery.click(firstChart);
+    ASSERT_TRUE(rig.waitForRequests(downloadPath, 1));
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
+    rig.server.unscript(downloadPath);
+    rig.server.release();
+    rig.settle();
+    ASSERT_TRUE(pages.settle());
+    EXPECT_TRUE(record.matches());
+}
