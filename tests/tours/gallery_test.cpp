@@ -466,3 +466,40 @@ TEST(Tours, GalleryLateAnswers)
     ASSERT_TRUE(pages.settle());
     EXPECT_TRUE(record.matches());
 }
+
+// The dialog's presets merged into the grid, then an empty range of the spreadsheet that the chart fills with its
+// series, from a preset and from a template of a type for which any template stands for its preset.
+TEST(Tours, GalleryPresets)
+{
+    GalleryRig rig({.app = "qel", .user = "ann", .settings = {{"common/mergedPresets", true}}});
+    ContractRecord record("gallery-presets", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+
+    record.step("open the dialog with its presets merged");
+    ChartGallery gallery = openSettled(rig);
+    record.step("open the preview of the first preset");
+    QWidget *preview = openPreview(rig, gallery, "0");
+    record.step("show the next preset");
+    clickNamed(preview, "next@operate");
+    record.step("insert it from the preview");
+    clickNamed(preview, "use_btn@operate");
+    ASSERT_TRUE(rig.waitForClose());
+    ASSERT_TRUE(pages.settle());
+
+    const std::pair<const char *, const char *> fills[] = {{"normal-pie", "0"}, {"bar-of-pie", "13001"}};
+    int column = 20;
+    for (const auto &[type, id] : fills) {
+        record.step(QString("select empty cells, and open the dialog on %1").arg(type));
+        rig.document().selectCells({column, 0, 3, 3});
+        column += 10;
+        gallery = openSettled(rig);
+        pickChartType(rig.dialog, type);
+        ASSERT_TRUE(gallery.waitForTemplates(20));
+        record.step(QString("click %1").arg(id));
+        gallery.click(id);
+        ASSERT_TRUE(rig.waitForClose());
+        ASSERT_TRUE(pages.settle());
+    }
+    EXPECT_TRUE(record.matches());
+}
