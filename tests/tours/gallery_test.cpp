@@ -503,3 +503,30 @@ TEST(Tours, GalleryPresets)
     }
     EXPECT_TRUE(record.matches());
 }
+
+// A custom map that the chart service refuses, for the document cannot be changed: the dialog stays open.
+TEST(Tours, GalleryCustomMapRefused)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("gallery-custom-map-refused", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+    int newMaps = 0;
+    QObject::connect(standin::Environment::instance(), &standin::Environment::pageCalled, &rig.server,
+                     [&](const QString &method) { newMaps += method == "orvNewMap"; });
+
+    record.step("open the dialog on the maps, and open the custom map");
+    openSettled(rig);
+    clickNamed(rig.dialog, "globalOperationNavBtn#Map");
+    ASSERT_TRUE(ChartGallery(rig.dialog, "KxChartOperationGalleryView").waitForTemplates(12));
+    QWidget *popup = openCustomMap(rig);
+    const WebPage page(popup);
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.create')"));
+    ASSERT_TRUE(pages.settle());
+    record.step("make the map in a read-only document");
+    rig.document().setMode({.readOnly = true});
+    page.run("document.querySelector('.create').click()");
+    ASSERT_TRUE(waitUntil([&] { return newMaps > 0; }));
+    ASSERT_TRUE(pages.settle());
+    EXPECT_TRUE(record.matches());
+}
