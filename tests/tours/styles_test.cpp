@@ -625,3 +625,43 @@ TEST(StylesTour, NoSelectedChart)
     ASSERT_TRUE(popupCloses());
     EXPECT_TRUE(record.matches());
 }
+
+/// What the add-in asked of the chart core's preview window beyond what the window shows.
+QString previewDetails()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() != "corePreviewWindow" || !widget->isVisible())
+            continue;
+        const QSize room = widget->property("pictureSize").toSize();
+        const QSize given = widget->property("givenPicture").toSize();
+        return QString("preview window mode %1, picture room %2x%3, picture given %4x%5, option \"%6\"")
+            .arg(widget->property("previewMode").toInt())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(given.width())
+            .arg(given.height())
+            .arg(widget->property("previewOption").toString());
+    }
+    return "preview window hidden";
+}
+
+// The preview window of each drop-down, with what it was asked for: its mode, sizes and the option that shows the id.
+TEST(StylesTour, PreviewDetails)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("styles-preview-details", rig.host, &rig.server);
+    varyRuns(record);
+    for (const char *button : {RibbonButton, QuickBarButton}) {
+        record.step(QString("open %1, and hover its first online style").arg(button));
+        const Styles styles = openStyles(rig.host, button);
+        ASSERT_TRUE(styles.online);
+        movePointer(styles.online, styles.online->element(0)->geometry().center());
+        ASSERT_TRUE(waitUntil([] { return previewLine() != "preview window hidden"; }));
+        record.add(Channel::Screen, previewLine());
+        record.add(Channel::Screen, previewDetails());
+        record.step("close it");
+        styles.popup->close();
+        ASSERT_TRUE(popupCloses());
+    }
+    EXPECT_TRUE(record.matches());
+}
