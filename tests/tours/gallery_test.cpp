@@ -425,7 +425,7 @@ TEST(Tours, GalleryScenesAndMaps)
 }
 
 // Answers that come too late: a list outdated by the theme switch, a rule's example picture that fails, and a
-// download that comes after the dialog has gone.
+// download and a list that come after the dialog has gone.
 TEST(Tours, GalleryLateAnswers)
 {
     GalleryRig rig({.app = "qel", .user = "ann"});
@@ -461,6 +461,20 @@ TEST(Tours, GalleryLateAnswers)
     QTest::keyClick(rig.dialog, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
     rig.server.unscript(downloadPath);
+    rig.server.release();
+    rig.settle();
+    ASSERT_TRUE(pages.settle());
+
+    record.step("open it again on another chart type, and close it before the list has come");
+    rig.server.script(listPath, Reply::forward().held());
+    const int lists = rig.server.count(listPath);
+    // The first list of the dialog is kept from before; another chart type's is not.
+    rig.open();
+    pickChartType(rig.dialog, "stacked-column");
+    ASSERT_TRUE(rig.waitForRequests(listPath, lists + 1));
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
+    rig.server.unscript(listPath);
     rig.server.release();
     rig.settle();
     ASSERT_TRUE(pages.settle());
