@@ -469,7 +469,7 @@ TEST(Tours, GalleryLateAnswers)
     rig.server.script(listPath, Reply::forward().held());
     const int lists = rig.server.count(listPath);
     // The first list of the dialog is kept from before; another chart type's is not.
-    rig.open();
+    openSettled(rig);
     pickChartType(rig.dialog, "stacked-column");
     ASSERT_TRUE(rig.waitForRequests(listPath, lists + 1));
     QTest::keyClick(rig.dialog, Qt::Key_Escape);
