@@ -423,3 +423,124 @@ TEST(Tours, GalleryScenesAndMaps)
     ASSERT_TRUE(pages.settle());
     EXPECT_TRUE(record.matches());
 }
+
+// Answers that come too late: a list outdated by the theme switch, a rule's example picture that fails, and a
+// download and a list that come after the dialog has gone.
+TEST(Tours, GalleryLateAnswers)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("gallery-late-answers", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+    // Three series, one more than the fussy dynamic chart takes.
+    rig.document().setCells({20, 0}, {{"", "x", "y", "z"}, {"a", "1", "2", "3"}, {"b", "4", "5", "6"}});
+    rig.document().selectCells({20, 0, 4, 3});
+
+    record.step("open the dialog while the list is held, and turn the document theme on before it comes");
+    rig.server.script(listPath, Reply::forward().held());
+    const ChartGallery gallery = rig.open();
+    ASSERT_TRUE(rig.waitForRequests(listPath, 1));
+    ASSERT_TRUE(waitUntil([&] { return otherChartShows(rig) > 0; }));
+    clickNamed(rig.dialog, "un_apply_theme");
+    rig.server.unscript(listPath);
+    rig.server.release();
+    ASSERT_TRUE(gallery.waitForTemplates(pageSize));
+    rig.settle();
+
+    record.step("rest on a rule warning whose example picture fails");
+    rig.server.script("/pictures/1010-data.png", Reply::status(404));
+    gallery.rest(fussyDynamicChart, Spot::RuleWarning);
+    ASSERT_TRUE(rig.waitForRequests("/pictures/1010-data.png", 1));
+    rig.settle();
+    addRulePopup(record);
+
+    record.step("click a template, and close the dialog before it has come");
+    rig.server.script(downloadPath, Reply::forward().held());
+    gallery.click(firstChart);
+    ASSERT_TRUE(rig.waitForRequests(downloadPath, 1));
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
+    rig.server.unscript(downloadPath);
+    rig.server.release();
+    rig.settle();
+    ASSERT_TRUE(pages.settle());
+
+    record.step("open it again on another chart type, and close it before the list has come");
+    rig.server.script(listPath, Reply::forward().held());
+    const int lists = rig.server.count(listPath);
+    // The first list of the dialog is kept from before; another chart type's is not.
+    openSettled(rig);
+    pickChartType(rig.dialog, "stacked-column");
+    ASSERT_TRUE(rig.waitForRequests(listPath, lists + 1));
+    QTest::keyClick(rig.dialog, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !rig.dialog; }));
+    rig.server.unscript(listPath);
+    rig.server.release();
+    rig.settle();
+    ASSERT_TRUE(pages.settle());
+    EXPECT_TRUE(record.matches());
+}
+
+// The dialog's presets merged into the grid, then an empty range of the spreadsheet that the chart fills with its
+// series, from a preset and from a template of a type for which any template stands for its preset.
+TEST(Tours, GalleryPresets)
+{
+    GalleryRig rig({.app = "qel", .user = "ann", .settings = {{"common/mergedPresets", true}}});
+    ContractRecord record("gallery-presets", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+
+    record.step("open the dialog with its presets merged");
+    ChartGallery gallery = openSettled(rig);
+    record.step("open the preview of the first preset");
+    QWidget *preview = openPreview(rig, gallery, "0");
+    record.step("show the next preset");
+    clickNamed(preview, "next@operate");
+    record.step("insert it from the preview");
+    clickNamed(preview, "use_btn@operate");
+    ASSERT_TRUE(rig.waitForClose());
+    ASSERT_TRUE(pages.settle());
+
+    const std::pair<const char *, const char *> fills[] = {{"normal-pie", "0"}, {"bar-of-pie", "13001"}};
+    int column = 20;
+    for (const auto &[type, id] : fills) {
+        record.step(QString("select empty cells, and open the dialog on %1").arg(type));
+        rig.document().selectCells({column, 0, 3, 3});
+        column += 10;
+        gallery = openSettled(rig);
+        pickChartType(rig.dialog, type);
+        ASSERT_TRUE(gallery.waitForTemplates(20));
+        record.step(QString("click %1").arg(id));
+        gallery.click(id);
+        ASSERT_TRUE(rig.waitForClose());
+        ASSERT_TRUE(pages.settle());
+    }
+    EXPECT_TRUE(record.matches());
+}
+
+// A custom map that the chart service refuses, for the document cannot be changed: the dialog stays open.
+TEST(Tours, GalleryCustomMapRefused)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("gallery-custom-map-refused", rig.host, &rig.server);
+    PaneWatch pages(rig, record);
+    leaveOutPictures(record);
+    int newMaps = 0;
+    QObject::connect(standin::Environment::instance(), &standin::Environment::pageCalled, &rig.server,
+                     [&](const QString &method) { newMaps += method == "orvNewMap"; });
+
+    record.step("open the dialog on the maps, and open the custom map");
+    openSettled(rig);
+    clickNamed(rig.dialog, "globalOperationNavBtn#Map");
+    ASSERT_TRUE(ChartGallery(rig.dialog, "KxChartOperationGalleryView").waitForTemplates(12));
+    QWidget *popup = openCustomMap(rig);
+    const WebPage page(popup);
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.create')"));
+    ASSERT_TRUE(pages.settle());
+    record.step("make the map in a read-only document");
+    rig.document().setMode({.readOnly = true});
+    page.run("document.querySelector('.create').click()");
+    ASSERT_TRUE(waitUntil([&] { return newMaps > 0; }));
+    ASSERT_TRUE(pages.settle());
+    EXPECT_TRUE(record.matches());
+}

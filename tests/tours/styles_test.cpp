@@ -572,3 +572,96 @@ TEST(StylesTour, MoreOpensTheStylePage)
     }));
     EXPECT_TRUE(record.matches());
 }
+
+// The chart goes from the selection under the drop-down: before a click, which then does nothing, and while the
+// style is on its way, which then is not applied.
+TEST(StylesTour, NoSelectedChart)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("styles-no-chart", rig.host, &rig.server);
+    varyRuns(record);
+    standin::Document &document = rig.document();
+    const int chart = document.selectedShape()->id;
+    const int text = document.pages()[0].shapes.last().id;
+    const auto clicks = [&] { return rig.host.events("tilbo_beautify_click").size(); };
+
+    record.step("open the ribbon's drop-down");
+    Styles styles = openStyles(rig.host, RibbonButton);
+    ASSERT_TRUE(styles.online);
+
+    record.step("select a text while it is open, and click a style");
+    document.selectShapes({text});
+    waitForIdle();
+    // The command turns off with the chart gone, and the list that it shows takes no click.
+    clickItem(styles.online, 1);
+    waitForIdle();
+
+    record.step("close it");
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    ASSERT_TRUE(popupCloses());
+
+    record.step("select the chart, click a style, and select the text before the style has come");
+    document.selectShapes({chart});
+    waitForIdle();
+    styles = openStyles(rig.host, RibbonButton);
+    ASSERT_TRUE(styles.online);
+    rig.server.script("/download/*", Reply::forward().held());
+    const int downloads = rig.server.count("/download/*");
+    clickItem(styles.online, 0);
+    ASSERT_TRUE(rig.waitForRequests("/download/*", downloads + 1));
+    document.selectShapes({text});
+    waitForIdle();
+    const qsizetype before = clicks();
+    rig.server.release();
+    ASSERT_TRUE(waitUntil(
+        [&] { return clicks() > before && rig.host.events("tilbo_beautify_click").last().fields["act"] == "use"; }));
+    drainEvents();
+    rig.server.unscript("/download/*");
+
+    record.step("close it");
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    ASSERT_TRUE(popupCloses());
+    EXPECT_TRUE(record.matches());
+}
+
+/// What the add-in asked of the chart core's preview window beyond what the window shows.
+QString previewDetails()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->objectName() != "corePreviewWindow" || !widget->isVisible())
+            continue;
+        const QSize room = widget->property("pictureSize").toSize();
+        const QSize given = widget->property("givenPicture").toSize();
+        return QString("preview window mode %1, picture room %2x%3, picture given %4x%5, option \"%6\"")
+            .arg(widget->property("previewMode").toInt())
+            .arg(room.width())
+            .arg(room.height())
+            .arg(given.width())
+            .arg(given.height())
+            .arg(widget->property("previewOption").toString());
+    }
+    return "preview window hidden";
+}
+
+// The preview window of each drop-down, with what it was asked for: its mode, sizes and the option that shows the id.
+TEST(StylesTour, PreviewDetails)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("styles-preview-details", rig.host, &rig.server);
+    varyRuns(record);
+    for (const char *button : {RibbonButton, QuickBarButton}) {
+        record.step(QString("open %1, and hover its first online style").arg(button));
+        const Styles styles = openStyles(rig.host, button);
+        ASSERT_TRUE(styles.online);
+        movePointer(styles.online, styles.online->element(0)->geometry().center());
+        ASSERT_TRUE(waitUntil([] { return previewLine() != "preview window hidden"; }));
+        record.add(Channel::Screen, previewLine());
+        record.add(Channel::Screen, previewDetails());
+        record.step("close it");
+        styles.popup->close();
+        ASSERT_TRUE(popupCloses());
+    }
+    EXPECT_TRUE(record.matches());
+}

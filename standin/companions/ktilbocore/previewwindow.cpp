@@ -38,6 +38,9 @@ PreviewWindow::PreviewWindow(QWidget *parent, const KTilboPreviewHost &host, con
     setAccessibleName(config.ownerName);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(config.windowSize.isEmpty() ? DefaultWindowSize : config.windowSize);
+    // What the add-in asked for, as the window has no room to show all of it, for tests to read.
+    setProperty("previewMode", config.mode);
+    setProperty("pictureSize", config.pictureSize);
 
     const QSize room = size() - QSize(2 * Margin, Margin + MinCaptionHeight);
     m_picture->setFixedSize(config.pictureSize.isEmpty() ? room : config.pictureSize.boundedTo(room));
@@ -74,6 +77,7 @@ void PreviewWindow::setTitle(const QString &title)
 void PreviewWindow::setPicture(const QPixmap &picture)
 {
     stopLoading();
+    setProperty("givenPicture", picture.size());
     showPixmap(picture);
     popUp();
 }
@@ -81,6 +85,7 @@ void PreviewWindow::setPicture(const QPixmap &picture)
 void PreviewWindow::applyConfig(const KxCorePreviewConfig &config)
 {
     stopLoading();
+    setProperty("previewOption", config.option);
     m_id->setText(config.option == "V2_default_id_visible" ? config.previewId : QString());
     if (!config.image.isNull() || config.imageUrl.isEmpty())
         showPixmap(QPixmap::fromImage(config.image));
