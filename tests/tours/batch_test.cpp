@@ -487,6 +487,51 @@ TEST(Tours, BatchBarred)
     EXPECT_TRUE(tour.matches());
 }
 
+/// A batch over a locked second sheet or slide: the spreadsheet's walk leaves out a locked sheet's charts, while the
+/// presentation hands them on and its chart core refuses each; either way they stay counted, and the toast names them.
+class BatchLocked : public testing::TestWithParam<QString>
+{
+};
+
+TEST_P(BatchLocked, SomeLeft)
+{
+    const QString app = GetParam();
+    standin::Content content = tiled(contentWithColumns(app, {3, 12}));
+    content.pages[1].locked = true;
+    BatchTour tour("batch-locked-" + app, app, content);
+    tour.step("open the quick-help bar on a column chart");
+    ASSERT_NO_FATAL_FAILURE(tour.openPage(app));
+
+    tour.step("apply a template to all, with the next sheet or slide locked");
+    ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
+    ASSERT_TRUE(tour.waitForSteps(1));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
+    EXPECT_TRUE(tour.matches());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, BatchLocked, testing::Values("qel", "vyx"));
+
+/// A chart removed while the batch runs: the step that looks for it ends the batch, which keeps what it restyled.
+TEST(Tours, BatchChartGone)
+{
+    BatchTour tour("batch-chart-gone", "qel", contentWithColumns("qel", {25}));
+    tour.step("open the quick-help bar on a column chart");
+    ASSERT_NO_FATAL_FAILURE(tour.openPage("qel"));
+
+    tour.step("apply to all, and remove the last chart after the first step");
+    const int last = tour.document.pages()[0].shapes.last().id;
+    tour.witness->onText = [&](const QString &text) {
+        if (text.endsWith("(10/25)"))
+            QMetaObject::invokeMethod(
+                &tour.rig.server, [&tour, last] { tour.document.removeShape(last); }, Qt::QueuedConnection);
+    };
+    ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
+    ASSERT_TRUE(tour.waitForSteps(1));
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
+    tour.witness->onText = {};
+    EXPECT_TRUE(tour.matches());
+}
+
 /// The presentation offers no batch in its slide sorter nor on its notes pages.
 TEST(Tours, BatchViewsVyx)
 {

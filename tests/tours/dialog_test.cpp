@@ -1,3 +1,4 @@
+#include "standin/host/core/environment.h"
 #include "support/contract.h"
 #include "support/fakebrowser.h"
 #include "support/galleryrig.h"
@@ -148,6 +149,41 @@ TEST_P(DialogTour, SignedOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, DialogTour, testing::Values("orv", "qel", "vyx"));
+
+// The feature task pane stays open while the dialog inserts a template, and hears of the new chart once the dialog
+// has closed.
+TEST(Tours, DialogAcceptedToPane)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("dialog-accepted-to-pane", rig.host, &rig.server);
+    holdStill(record);
+    int heard = 0;
+    QObject::connect(standin::Environment::instance(), &standin::Environment::pageFunctionCalled, &rig.server,
+                     [&heard](const QString &function) { heard += function == "onChartTypeChanged"; });
+
+    record.step("open the feature task pane");
+    clickNamed(rig.host.window(), "TpChartFeature");
+    QWidget *pane = rig.host.window()->findChild<QWidget *>("taskPane");
+    ASSERT_TRUE(pane);
+    // The pane's page asks the store again on each change that it hears of; the record waits for its answers.
+    const auto settlePane = [&] {
+        for (int round = 0; round < 2; ++round) {
+            rig.settle();
+            EXPECT_TRUE(
+                WebPage(pane).waitUntil("host.pending === 0 && !document.querySelector('.placeholder.loading')"));
+        }
+    };
+    settlePane();
+
+    record.step("open the dialog and insert a template");
+    const ChartGallery gallery = rig.openLoaded();
+    rig.settle();
+    gallery.click(secondChart);
+    ASSERT_TRUE(rig.waitForClose());
+    EXPECT_TRUE(waitUntil([&] { return heard == 2; }));
+    settlePane();
+    EXPECT_TRUE(record.matches());
+}
 
 // Signing in from the header's button, and what the dialog's pages then say of the user.
 TEST(Tours, DialogSignIn)

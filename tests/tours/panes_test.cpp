@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QStackedLayout>
 #include <QTest>
 
@@ -274,6 +275,44 @@ TEST_P(PanesTour, QuickHelpBars)
     tour.settle(popup);
     record.snapshot();
     tour.closePopup(popup);
+
+    EXPECT_TRUE(record.matches());
+}
+
+/// The sign-in that a drop-down of the quick-help bar asks for, completed, and then a template used from the same
+/// drop-down.
+TEST_P(PanesTour, QuickHelpSignedIn)
+{
+    PaneTour tour(QString("panes-quickhelp-signed-in-") + GetParam(), {.app = GetParam()});
+    ContractRecord &record = tour.record;
+    const QString ordinary = QString(GetParam()) == "qel" ? "KxQelOnlineChartQhbCommand" : "KxOnlineChartQhbCommand";
+
+    record.step("select a combo chart and open its templates drop-down");
+    tour.select(Kind::Normal, "clustered-column-chart-line-chart");
+    tour.settle(nullptr);
+    QWidget *popup = tour.openPopup(ordinary);
+    tour.settle(popup);
+
+    record.step("use a template signed out");
+    EXPECT_TRUE(WebPage(popup).click(".card .use"));
+    auto *field = waitForVisible(tour.window(), "signInDialog")->findChild<QLineEdit *>();
+    ASSERT_TRUE(field);
+
+    record.step("sign in");
+    QTest::keyClicks(field, "ann");
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return tour.rig.host.account()->isSignedIn(); }));
+    tour.settle(popup);
+
+    record.step("use the template again");
+    const int steps = tour.document().undoStack().count();
+    EXPECT_TRUE(WebPage(popup).click(".card .use"));
+    EXPECT_TRUE(waitUntil([&] { return tour.document().undoStack().count() > steps; }));
+    tour.settle(popup);
+    tour.closePopup(popup);
+    // The task pane opens by itself on the restyled chart, and its page asks the store in turn.
+    ASSERT_TRUE(waitUntil([&] { return tour.pane() && tour.pane()->isVisible(); }));
+    tour.settle(tour.panePage());
 
     EXPECT_TRUE(record.matches());
 }
