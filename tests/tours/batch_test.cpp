@@ -375,13 +375,16 @@ TEST(Tours, BatchStop)
         [&] { return tour.witness->barsShown == 1 && !tour.witness->stopButton() && !tour.document.inTransaction(); }));
     tour.witness->onText = {};
 
+    // The click comes as soon as the last text is up, well within the pause, however busy the machine is.
     tour.step("apply to all again, and stop while the bar waits to close");
+    tour.witness->onText = [&](const QString &text) {
+        if (text.endsWith("(25/25)"))
+            QMetaObject::invokeMethod(tour.witness->stopButton(), "click", Qt::QueuedConnection);
+    };
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll());
-    ASSERT_TRUE(waitUntil([&] { return tour.witness->barText().endsWith("(25/25)"); }));
-    QAbstractButton *stop = tour.witness->stopButton();
-    ASSERT_TRUE(stop);
-    stop->click();
-    ASSERT_TRUE(waitUntil([&] { return !tour.witness->stopButton() && !tour.document.inTransaction(); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return tour.witness->barsShown == 2 && !tour.witness->stopButton() && !tour.document.inTransaction(); }));
+    tour.witness->onText = {};
 
     // The drop-down goes, and with it the bar's page and its page object, which started the batch.
     tour.step("apply to all again, and close the page while the first step runs");

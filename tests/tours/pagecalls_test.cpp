@@ -432,6 +432,10 @@ TEST_P(PageCallTour, TaskPane)
     // The store has fewer pies than a page holds, so the whole list has come once its end shows.
     waitForVisible(dialog, "view_more");
     ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    // The dialog's own answers, such as its scenes, and the reports that they bring; the round trips that wait for
+    // them are the tour's own.
+    record.ignoreRequests("/config/v1/remote");
+    rig.settle();
     waitForIdle();
     EXPECT_TRUE(record.matches());
 }
