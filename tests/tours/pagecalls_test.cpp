@@ -108,6 +108,11 @@ void notePreviewWindow(ContractRecord &record)
     }
 }
 
+QWidget *view(const GalleryRig &rig, const char *name)
+{
+    return rig.dialog->findChild<QWidget *>(name);
+}
+
 /// Whether each call that the store's pages made for a later answer has had it.
 bool answered(const ContractRecord &record)
 {
@@ -817,6 +822,53 @@ TEST(PageCallTours, HandlersAndWebDialogs)
     record.step("the web dialog closes itself");
     web.run(WebPage::callScript("closeWindow"));
     ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+// The page's own requests through the add-in that go wrong in other ways: arguments that are no object, a probe whose
+// text is no JSON, an address where nothing listens, and sealed requests and recommendations without what they need.
+TEST(PageCallTours, RequestRefusals)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-request-refusals", rig.host, &rig.server);
+    varyPageTraffic(record);
+    // Nothing listens on the discard port of this machine.
+    const QString nowhere = "http://127.0.0.1:9/page";
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage page(view(rig, "plotbay_recent"));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    page.listen("reply");
+
+    record.step("arguments that are no object");
+    for (const char *params : {"[]", "['text']", "[7]", "[{}]"}) {
+        for (const char *method :
+             {"httpGet", "httpPost", "httpPostJson", "proxyEncryptHttpPost", "proxyRequestRecommend"})
+            page.evaluate(QString("plotbay.call('%1', {callback: 'reply', params: %2})").arg(method, params));
+    }
+    for (const char *params : {"[]", "['not json']", "['[1]']"})
+        page.evaluate(QString("plotbay.call('checkNetwork', {callback: 'reply', params: %1})").arg(params));
+    page.evaluate("plotbay.call('checkNetwork', {params: [JSON.stringify({timeout: 0})]})");
+    page.evaluate("plotbay.call('checkNetwork', {callback: 'reply', params: [JSON.stringify({timeout: -1})]})");
+
+    record.step("requests where nothing listens");
+    for (const char *method : {"httpGet", "httpPost", "httpPostJson"}) {
+        page.call(method, {{"url", nowhere}, {"data", "a=1"}}, "reply");
+        page.nextText("reply");
+    }
+    page.call("proxyEncryptHttpPost", {{"url", nowhere}, {"data", QVariantMap{{"a", 1}}}}, "reply");
+    page.nextText("reply");
+
+    record.step("sealed requests without what they need");
+    callAll(page, {{"proxyEncryptHttpPost", {{"data", QVariantMap{{"a", 1}}}}},
+                   {"proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}}}});
+    page.call("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}, {"timeout", -1}}, "reply");
+    page.call("proxyRequestRecommend", {{"timeout", -1}, {"data", QVariantMap{{"x", 1}}}}, "reply");
+    page.call("proxyRequestRecommend", {{"data", QVariantMap{{"x", 1}}}});
     waitForIdle();
     EXPECT_TRUE(record.matches());
 }
