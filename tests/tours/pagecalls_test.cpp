@@ -1,3 +1,4 @@
+#include "dizaver/klitepopupwidget.h"
 #include "hullkit/kgalleryview.h"
 #include "standin/app/mainwindow.h"
 #include "standin/host/core/environment.h"
@@ -14,6 +15,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -870,6 +873,105 @@ TEST(PageCallTours, RequestRefusals)
     page.call("proxyRequestRecommend", {{"timeout", -1}, {"data", QVariantMap{{"x", 1}}}}, "reply");
     page.call("proxyRequestRecommend", {{"data", QVariantMap{{"x", 1}}}});
     waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+QWidget *visibleTooltip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowFlags().testFlag(Qt::ToolTip) && window->inherits("KLitePopupWidget") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// The lite tooltip is a host window, which the record's screen leaves out: this notes it, and its anchor.
+void noteTooltip(ContractRecord &record)
+{
+    const auto *tooltip = qobject_cast<KLitePopupWidget *>(visibleTooltip());
+    record.add(ContractRecord::Channel::Screen,
+               tooltip ? QString("tooltip on %1 \"%2\"")
+                             .arg(tooltip->parentWidget() ? tooltip->parentWidget()->property("text").toString() : "-",
+                                  tooltip->defaultText().replace('\n', "\\n"))
+                       : QString("no tooltip"));
+}
+
+/// Sends the event to the dialog, at the centre of the widget, or beside the dialog without one.
+void sendPointer(QDialog *dialog, QEvent::Type type, const QWidget *at = nullptr)
+{
+    const QPoint global = at ? at->mapToGlobal(at->rect().center()) : dialog->mapToGlobal(QPoint(-20, -20));
+    const QPoint local = dialog->mapFromGlobal(global);
+    if (type == QEvent::Wheel) {
+        QWheelEvent wheel(local, global, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(dialog, &wheel);
+    } else {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent mouse(type, local, global, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &mouse);
+    }
+    drainEvents();
+}
+
+// The tooltip of the dialog's check box for the document's theme: it shows on the host's tooltip event, stays for a
+// second one, and closes when the pointer moves off, on a release outside and on the wheel, though not on a press.
+TEST(PageCallTours, Tooltips)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-tooltips", rig.host, &rig.server);
+    varyPageTraffic(record);
+    // The host asks for its remote configuration as it pleases.
+    record.ignoreRequests("/config/");
+    rig.host.window()->keepTaskPaneShut(true);
+
+    record.step("open the dialog");
+    rig.openLoaded();
+    rig.settle();
+    QWidget *box = nullptr;
+    for (QWidget *widget : rig.dialog->findChildren<QWidget *>()) {
+        if (widget->inherits("KLiteCheckBox") && widget->isVisible()
+            && widget->property("text").toString() == "Use Document Theme")
+            box = widget;
+    }
+    ASSERT_TRUE(box);
+    const auto hover = [&] {
+        QHelpEvent help(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QCoreApplication::sendEvent(box, &help);
+        return waitUntil([] { return visibleTooltip(); });
+    };
+
+    record.step("rest on the document theme");
+    ASSERT_TRUE(hover());
+    const QPointer<QWidget> first = visibleTooltip();
+    noteTooltip(record);
+
+    record.step("rest on it again");
+    ASSERT_TRUE(hover());
+    EXPECT_EQ(visibleTooltip(), first);
+    noteTooltip(record);
+
+    record.step("move within it, and press beside it");
+    sendPointer(rig.dialog, QEvent::MouseMove, box);
+    sendPointer(rig.dialog, QEvent::MouseButtonPress);
+    ASSERT_TRUE(visibleTooltip());
+    noteTooltip(record);
+
+    record.step("release beside it");
+    sendPointer(rig.dialog, QEvent::MouseButtonRelease);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+
+    record.step("rest on it, and move off");
+    ASSERT_TRUE(hover());
+    sendPointer(rig.dialog, QEvent::MouseMove);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+
+    record.step("rest on it, and turn the wheel over it");
+    ASSERT_TRUE(hover());
+    sendPointer(rig.dialog, QEvent::Wheel, box);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+    rig.settle();
     EXPECT_TRUE(record.matches());
 }
 
