@@ -1,19 +1,32 @@
+#include "dizaver/klitepopupwidget.h"
+#include "hullkit/kgalleryview.h"
+#include "standin/app/mainwindow.h"
+#include "standin/host/core/environment.h"
 #include "standin/host/document/document.h"
 #include "support/contract.h"
 #include "support/fakebrowser.h"
 #include "support/galleryrig.h"
+#include "support/pointer.h"
 #include "support/wait.h"
 #include "support/webpage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -96,6 +109,11 @@ void notePreviewWindow(ContractRecord &record)
         }
         record.add(ContractRecord::Channel::Screen, line);
     }
+}
+
+QWidget *view(const GalleryRig &rig, const char *name)
+{
+    return rig.dialog->findChild<QWidget *>(name);
 }
 
 /// Whether each call that the store's pages made for a later answer has had it.
@@ -507,6 +525,457 @@ TEST(PageCallTours, AccountPanel)
         return !panel->isVisible() && record.lines().filter("call isUserLogin").filter("\"login\":\"0\"").size() == 2;
     }));
     ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    EXPECT_TRUE(record.matches());
+}
+
+/// The body of what the server has at that address.
+QByteArray fetched(const QString &url)
+{
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url)));
+    EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }));
+    reply->deleteLater();
+    return reply->readAll();
+}
+
+/// Counts the pages that open and those that have settled, for a page that goes elsewhere when the document changes.
+class PageLoads
+{
+public:
+    PageLoads()
+    {
+        auto *environment = standin::Environment::instance();
+        m_connections << QObject::connect(environment, &standin::Environment::pageOpened,
+                                          [this](const QUrl &) { ++m_opened; });
+        m_connections << QObject::connect(environment, &standin::Environment::pageCalled,
+                                          [this](const QString &method, const QString &, const QString &) {
+                                              if (method == "pageInitialed")
+                                                  ++m_settled;
+                                          });
+    }
+    ~PageLoads()
+    {
+        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+            QObject::disconnect(connection);
+    }
+    PageLoads(const PageLoads &) = delete;
+    PageLoads &operator=(const PageLoads &) = delete;
+
+    bool settled() const { return m_settled >= m_opened; }
+
+private:
+    int m_opened = 0;
+    int m_settled = 0;
+    QVector<QMetaObject::Connection> m_connections;
+};
+
+/// Whether each call that the tour made with the page function "reply" for a later answer has had one.
+bool replied(const ContractRecord &record)
+{
+    const QStringList lines = record.lines();
+    return lines.filter(QRegularExpression("call \\w+ \\{\"callback\":\"reply\".* -> \\{\\}$")).size()
+           == lines.filter(QRegularExpression("notify reply ")).size();
+}
+
+// The page calls that put charts into the document, from the recent charts of the Insert Chart dialog: a web chart
+// inserted and then restyled, a chart of the data service, an online chart that the chart cannot take, downloads and
+// applies that fail, the arguments that the add-in refuses, and all of them again with nothing selected.
+TEST_P(PageCallTour, ChartInsertion)
+{
+    // The data service knows a chart by the whole of its template.
+    const QString serviceId = fetched(rig.server.url(QString("/templates/template-%1.json").arg(dynamicChart)))
+                                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    ContractRecord record("pagecalls-insertion-" + GetParam(), rig.host, &rig.server);
+    record.vary(serviceId, "service-chart");
+    varyPageTraffic(record);
+    // A download reports its progress as the bytes come.
+    record.varyField("progress");
+    record.collapseRepeats();
+    const BoxAnswerer boxes(record);
+    const PageLoads loads;
+    // A new chart brings up the task pane, whose page would go on loading as it pleased.
+    rig.host.window()->keepTaskPaneShut(true);
+    const auto settle = [&] {
+        waitForIdle();
+        drainEvents();
+        return waitUntil([&] { return loads.settled() && answered(record) && replied(record); });
+    };
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage page(view("plotbay_recent"));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(settle());
+    page.listen("reply");
+    page.listen("onDownloadProgress");
+    const auto later = [&](const QString &method, const QVariantMap &arguments) {
+        page.call(method, arguments, "reply");
+        ASSERT_TRUE(waitUntil([&] { return replied(record); }));
+        ASSERT_TRUE(settle());
+    };
+    const QString webUrl = rig.server.url(QString("/templates/template-%1.json").arg(webChart));
+    const QString columnUrl = rig.server.url("/templates/template-1003.json");
+    const QString gone = rig.server.url("/templates/gone.json");
+
+    record.step("insert a web chart");
+    later("insertWebChart", {{"id", webChart},
+                             {"url", webUrl},
+                             {"isNewInsert", true},
+                             {"reportParams", QVariantMap{{"download_key", "pane"}}}});
+
+    record.step("restyle the web chart in its own colours");
+    later("insertWebChart", {{"id", webChart}, {"url", webUrl}, {"isThemeOverride", false}});
+
+    record.step("a web chart that the chart core refuses");
+    rig.server.script("/templates/broken.json", Reply::ok("no template"));
+    later("insertWebChart", {{"id", webChart}, {"url", rig.server.url("/templates/broken.json")}});
+
+    record.step("a web chart whose every address fails");
+    later("insertWebChart",
+          {{"id", webChart}, {"url", gone}, {"cdnUrlList", QStringList{rig.server.url("/templates/gone-too.json")}}});
+
+    record.step("an online chart of a type that cannot be inserted");
+    later("insertOnlineChart", {{"id", "1003"}, {"url", columnUrl}, {"resType", "nonsense"}});
+
+    record.step("an online chart whose download fails");
+    later("insertOnlineChart", {{"id", "1003"}, {"url", gone}, {"resType", "clustered-column"}});
+
+    record.step("insert a chart of the data service");
+    callAll(page, {{"orvInsertChart", {{"id", dynamicChart}, {"dschart_id", serviceId}, {"from", "tour"}}}});
+    ASSERT_TRUE(settle());
+
+    record.step("insertions that the add-in refuses");
+    callAll(page, {{"insertOnlineChart", {}},
+                   {"insertOnlineChart", {{"id", "1003"}, {"cdnUrlList", QStringList{columnUrl}}}},
+                   {"insertWebChart", {{"url", webUrl}}},
+                   {"insertWebChart", {{"id", webChart}}},
+                   {"insertChart", {{"charttype", "nosuchtype"}}}});
+    ASSERT_TRUE(settle());
+
+    // The spreadsheet makes its charts of the selected cells, so with none it tells the user and refuses.
+    record.step("select nothing and insert again");
+    rig.document().selectShapes({});
+    ASSERT_TRUE(settle());
+    later("insertWebChart", {{"id", webChart}, {"url", webUrl}, {"isNewInsert", true}});
+    later("insertOnlineChart", {{"id", "1003"}, {"url", columnUrl}, {"resType", "clustered-column"}});
+    callAll(page, {{"orvInsertChart", {{"id", dynamicChart}, {"dschart_id", serviceId}, {"from", "tour"}}}});
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(record.matches());
+}
+
+constexpr char tagsPath[] = "/proxy/client/api/v1/ai/content_rule/info";
+
+/// Opens the ribbon's drop-down of chart styles, and waits for its online list, or its notice that none came.
+QWidget *openStyles(TestHost &host)
+{
+    QWidget *button = nullptr;
+    if (!waitUntil([&] {
+            button = host.window()->findChild<QWidget *>("MoreChartStyles");
+            return button && button->isVisible() && button->isEnabled();
+        }))
+        return nullptr;
+    clickPointer(button, button->rect().center());
+    QPointer<QWidget> popup;
+    if (!waitUntil([&] { return (popup = QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    const auto settled = [&] {
+        for (const KGalleryView *view : popup->findChildren<KGalleryView *>()) {
+            if (view->isVisible() && view->inherits("KTilboGalleryView") && view->itemCount() > 0)
+                return true;
+        }
+        for (const QWidget *widget : popup->findChildren<QWidget *>()) {
+            if (widget->isVisible()
+                && (widget->objectName() == "retry" || widget->property("text") == "No templates here yet"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return popup && settled(); }));
+    drainEvents();
+    return popup;
+}
+
+void closeStyles(QWidget *popup)
+{
+    if (popup)
+        popup->close();
+    EXPECT_TRUE(waitUntil([] { return !QApplication::activePopupWidget(); }));
+    drainEvents();
+}
+
+/// Lets a quarter of an hour pass for the replies that the add-in keeps: each of them is due now.
+void expireKeptReplies(const TestHost &host)
+{
+    const QString name = "expire-kept-replies";
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(host.dataDir() + "/onlinechart/localstorage.db");
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        query.prepare("UPDATE entries SET expiry = ?");
+        query.addBindValue(QString::number(QDateTime::currentSecsSinceEpoch()));
+        ASSERT_TRUE(query.exec());
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The store's replies that the add-in keeps for a while: the chart styles asked for again come from what it kept,
+// until the time is up or they are asked for another chart type; a reply that the add-in could not read is not kept.
+TEST(PageCallTours, KeptReplies)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-kept-replies", rig.host, &rig.server);
+    varyPageTraffic(record);
+    record.numberIds(QRegularExpression("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}"),
+                     "recommend");
+
+    record.step("open the chart styles");
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them again");
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them when the time is up");
+    expireKeptReplies(rig.host);
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them for a chart of another type");
+    const QVector<standin::Shape> &shapes = rig.document().pages()[0].shapes;
+    QVector<int> charts;
+    for (const standin::Shape &shape : shapes) {
+        if (shape.chart)
+            charts << shape.id;
+    }
+    ASSERT_GE(charts.size(), 2);
+    rig.document().selectShapes({charts[1]});
+    waitForIdle();
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them when the time is up and the store answers what the add-in cannot read");
+    rig.document().selectShapes({charts[0]});
+    waitForIdle();
+    expireKeptReplies(rig.host);
+    rig.server.script(tagsPath, Reply::ok("{\"code\":"));
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them again while the store still answers so");
+    closeStyles(openStyles(rig.host));
+
+    record.step("open them with the store mended");
+    rig.server.unscript(tagsPath);
+    closeStyles(openStyles(rig.host));
+    EXPECT_TRUE(record.matches());
+}
+
+QWidget *visibleWebDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("dizaver::KxCommonWebDialog") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// What the pages of the family have beyond their calls: the chart core's hover handlers under both their names, what
+// the module tells of itself, and a web dialog that a page opens, which speaks the same calls, hears the pages'
+// broadcasts and closes itself.
+TEST(PageCallTours, HandlersAndWebDialogs)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-handlers-dialogs", rig.host, &rig.server);
+    varyPageTraffic(record);
+    record.vary(QDir(rig.host.dataDir()).canonicalPath(), "data");
+    record.vary(rig.host.dataDir(), "data");
+    record.vary(QRegularExpression("\"skinConfigPath\":\"([^\"]*)/res/skin.conf\""), "plugin");
+    // Whether the browser asks for the dialog's icon is its own affair.
+    record.ignoreRequests("/favicon.ico");
+
+    record.step("open the task pane");
+    clickNamed(rig.host.window(), "TpChartFeature");
+    const WebPage pane(rig.host.window()->findChild<QWidget *>("taskPane"));
+    ASSERT_TRUE(pane.waitUntil("document.querySelector('.card')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+
+    record.step("ask for the live preview through the hover handlers");
+    const QVariantMap chart{{"chartType", "pie"}, {"resType", "charts"}};
+    callAll(pane, {{"chart.hoverhandler.getLivePreviewData", chart},
+                   {"common.hoverhandler.getLivePreviewData", chart},
+                   {"chart.hoverhandler.noSuchCall", chart}});
+
+    record.step("ask about the module");
+    callAll(pane, {{"getModuleInfo", {}}});
+
+    record.step("open a web dialog from the pane");
+    Reply blank = Reply::ok("<p>blank");
+    blank.headers["Content-Type"] = "text/html";
+    rig.server.script("/blank", blank);
+    callAll(pane, {{"openWebDialog", {{"url", "ftp://example.invalid/dialog"}}},
+                   {"openWebDialog", {{"url", rig.server.url("/blank")}, {"width", 400}, {"height", 300}}}});
+    ASSERT_TRUE(waitUntil([] { return visibleWebDialog(); }));
+    const QPointer<QWidget> dialog = visibleWebDialog();
+    const WebPage web(dialog);
+    ASSERT_TRUE(web.waitUntil("document.querySelector('p')"));
+    record.snapshot();
+
+    record.step("the web dialog asks about the module and the chart");
+    callAll(web, {{"getModuleInfo", {}}, {"isUserLogin", {}}, {"getChartInfo", {}}, {"insertChart", {}}});
+
+    record.step("broadcast from the pane to the web dialog");
+    web.listen("onHello");
+    pane.call("boardcastCustomMessage", {{"msgProc", "onHello"}, {"msgProcArgs", QVariantMap{{"from", "pane"}}}});
+    web.nextText("onHello");
+
+    record.step("the web dialog closes itself");
+    web.run(WebPage::callScript("closeWindow"));
+    ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isVisible(); }));
+    waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+// The page's own requests through the add-in that go wrong in other ways: arguments that are no object, a probe whose
+// text is no JSON, an address where nothing listens, and sealed requests and recommendations without what they need.
+TEST(PageCallTours, RequestRefusals)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-request-refusals", rig.host, &rig.server);
+    varyPageTraffic(record);
+    // Nothing listens on the discard port of this machine.
+    const QString nowhere = "http://127.0.0.1:9/page";
+
+    record.step("open my charts");
+    rig.open();
+    clickNamed(rig.dialog, "globalNavBtn#User");
+    const WebPage page(view(rig, "plotbay_recent"));
+    ASSERT_TRUE(page.waitUntil("document.querySelector('.placeholder.empty')"));
+    ASSERT_TRUE(waitUntil([&] { return answered(record); }));
+    page.listen("reply");
+
+    record.step("arguments that are no object");
+    for (const char *params : {"[]", "['text']", "[7]", "[{}]"}) {
+        for (const char *method :
+             {"httpGet", "httpPost", "httpPostJson", "proxyEncryptHttpPost", "proxyRequestRecommend"})
+            page.evaluate(QString("plotbay.call('%1', {callback: 'reply', params: %2})").arg(method, params));
+    }
+    for (const char *params : {"[]", "['not json']", "['[1]']"})
+        page.evaluate(QString("plotbay.call('checkNetwork', {callback: 'reply', params: %1})").arg(params));
+    page.evaluate("plotbay.call('checkNetwork', {params: [JSON.stringify({timeout: 0})]})");
+    page.evaluate("plotbay.call('checkNetwork', {callback: 'reply', params: [JSON.stringify({timeout: -1})]})");
+
+    record.step("requests where nothing listens");
+    for (const char *method : {"httpGet", "httpPost", "httpPostJson"}) {
+        page.call(method, {{"url", nowhere}, {"data", "a=1"}}, "reply");
+        page.nextText("reply");
+    }
+    page.call("proxyEncryptHttpPost", {{"url", nowhere}, {"data", QVariantMap{{"a", 1}}}}, "reply");
+    page.nextText("reply");
+
+    record.step("sealed requests without what they need");
+    callAll(page, {{"proxyEncryptHttpPost", {{"data", QVariantMap{{"a", 1}}}}},
+                   {"proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}}}});
+    page.call("proxyEncryptHttpPost", {{"url", rig.server.url("/page/sealed")}, {"timeout", -1}}, "reply");
+    page.call("proxyRequestRecommend", {{"timeout", -1}, {"data", QVariantMap{{"x", 1}}}}, "reply");
+    page.call("proxyRequestRecommend", {{"data", QVariantMap{{"x", 1}}}});
+    waitForIdle();
+    EXPECT_TRUE(record.matches());
+}
+
+QWidget *visibleTooltip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->windowFlags().testFlag(Qt::ToolTip) && window->inherits("KLitePopupWidget") && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+/// The lite tooltip is a host window, which the record's screen leaves out: this notes it, and its anchor.
+void noteTooltip(ContractRecord &record)
+{
+    const auto *tooltip = qobject_cast<KLitePopupWidget *>(visibleTooltip());
+    record.add(ContractRecord::Channel::Screen,
+               tooltip ? QString("tooltip on %1 \"%2\"")
+                             .arg(tooltip->parentWidget() ? tooltip->parentWidget()->property("text").toString() : "-",
+                                  tooltip->defaultText().replace('\n', "\\n"))
+                       : QString("no tooltip"));
+}
+
+/// Sends the event to the dialog, at the centre of the widget, or beside the dialog without one.
+void sendPointer(QDialog *dialog, QEvent::Type type, const QWidget *at = nullptr)
+{
+    const QPoint global = at ? at->mapToGlobal(at->rect().center()) : dialog->mapToGlobal(QPoint(-20, -20));
+    const QPoint local = dialog->mapFromGlobal(global);
+    if (type == QEvent::Wheel) {
+        QWheelEvent wheel(local, global, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(dialog, &wheel);
+    } else {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent mouse(type, local, global, button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &mouse);
+    }
+    drainEvents();
+}
+
+// The tooltip of the dialog's check box for the document's theme: it shows on the host's tooltip event, stays for a
+// second one, and closes when the pointer moves off, on a release outside and on the wheel, though not on a press.
+TEST(PageCallTours, Tooltips)
+{
+    GalleryRig rig({.app = "qel", .user = "ann"});
+    ContractRecord record("pagecalls-tooltips", rig.host, &rig.server);
+    varyPageTraffic(record);
+    // The host asks for its remote configuration as it pleases.
+    record.ignoreRequests("/config/");
+    rig.host.window()->keepTaskPaneShut(true);
+
+    record.step("open the dialog");
+    rig.openLoaded();
+    rig.settle();
+    QWidget *box = nullptr;
+    for (QWidget *widget : rig.dialog->findChildren<QWidget *>()) {
+        if (widget->inherits("KLiteCheckBox") && widget->isVisible()
+            && widget->property("text").toString() == "Use Document Theme")
+            box = widget;
+    }
+    ASSERT_TRUE(box);
+    const auto hover = [&] {
+        QHelpEvent help(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QCoreApplication::sendEvent(box, &help);
+        return waitUntil([] { return visibleTooltip(); });
+    };
+
+    record.step("rest on the document theme");
+    ASSERT_TRUE(hover());
+    const QPointer<QWidget> first = visibleTooltip();
+    noteTooltip(record);
+
+    record.step("rest on it again");
+    ASSERT_TRUE(hover());
+    EXPECT_EQ(visibleTooltip(), first);
+    noteTooltip(record);
+
+    record.step("move within it, and press beside it");
+    sendPointer(rig.dialog, QEvent::MouseMove, box);
+    sendPointer(rig.dialog, QEvent::MouseButtonPress);
+    ASSERT_TRUE(visibleTooltip());
+    noteTooltip(record);
+
+    record.step("release beside it");
+    sendPointer(rig.dialog, QEvent::MouseButtonRelease);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+
+    record.step("rest on it, and move off");
+    ASSERT_TRUE(hover());
+    sendPointer(rig.dialog, QEvent::MouseMove);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+
+    record.step("rest on it, and turn the wheel over it");
+    ASSERT_TRUE(hover());
+    sendPointer(rig.dialog, QEvent::Wheel, box);
+    ASSERT_TRUE(waitUntil([] { return !visibleTooltip(); }));
+    noteTooltip(record);
+    rig.settle();
     EXPECT_TRUE(record.matches());
 }
 
