@@ -3,6 +3,7 @@
 #include "standin/host/document/document.h"
 #include "support/contract.h"
 #include "support/galleryrig.h"
+#include "support/pageloads.h"
 #include "support/pointer.h"
 #include "support/webpage.h"
 
@@ -68,26 +69,13 @@ public:
         , m_record(record)
     {
         rig.host.window()->keepTaskPaneShut(true);
-        auto *environment = standin::Environment::instance();
-        m_connections << QObject::connect(environment, &standin::Environment::pageOpened,
-                                          [this](const QUrl &) { ++m_opened; });
-        m_connections << QObject::connect(environment, &standin::Environment::pageCalled,
-                                          [this](const QString &method, const QString &, const QString &) {
-                                              if (method == "pageInitialed")
-                                                  ++m_settled;
-                                          });
-    }
-    ~PaneWatch()
-    {
-        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-            QObject::disconnect(connection);
     }
     PaneWatch(const PaneWatch &) = delete;
     PaneWatch &operator=(const PaneWatch &) = delete;
 
     [[nodiscard]] bool settle()
     {
-        const bool settled = waitUntil([this] { return m_settled >= m_opened; });
+        const bool settled = waitUntil([this] { return m_loads.settled(); });
         // The pane is asked for on the turn after an insert.
         waitForIdle();
         drainEvents();
@@ -108,10 +96,8 @@ public:
 private:
     GalleryRig &m_rig;
     ContractRecord &m_record;
-    int m_opened = 0;
-    int m_settled = 0;
+    PageLoads m_loads;
     int m_paneRequests = 0;
-    QVector<QMetaObject::Connection> m_connections;
 };
 
 int otherChartShows(const GalleryRig &rig)

@@ -6,6 +6,7 @@
 #include "support/contract.h"
 #include "support/fakebrowser.h"
 #include "support/galleryrig.h"
+#include "support/pageloads.h"
 #include "support/pointer.h"
 #include "support/wait.h"
 #include "support/webpage.h"
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -527,47 +526,6 @@ TEST(PageCallTours, AccountPanel)
     ASSERT_TRUE(waitUntil([&] { return answered(record); }));
     EXPECT_TRUE(record.matches());
 }
-
-/// The body of what the server has at that address.
-QByteArray fetched(const QString &url)
-{
-    QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url)));
-    EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }));
-    reply->deleteLater();
-    return reply->readAll();
-}
-
-/// Counts the pages that open and those that have settled, for a page that goes elsewhere when the document changes.
-class PageLoads
-{
-public:
-    PageLoads()
-    {
-        auto *environment = standin::Environment::instance();
-        m_connections << QObject::connect(environment, &standin::Environment::pageOpened,
-                                          [this](const QUrl &) { ++m_opened; });
-        m_connections << QObject::connect(environment, &standin::Environment::pageCalled,
-                                          [this](const QString &method, const QString &, const QString &) {
-                                              if (method == "pageInitialed")
-                                                  ++m_settled;
-                                          });
-    }
-    ~PageLoads()
-    {
-        for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-            QObject::disconnect(connection);
-    }
-    PageLoads(const PageLoads &) = delete;
-    PageLoads &operator=(const PageLoads &) = delete;
-
-    bool settled() const { return m_settled >= m_opened; }
-
-private:
-    int m_opened = 0;
-    int m_settled = 0;
-    QVector<QMetaObject::Connection> m_connections;
-};
 
 /// Whether each call that the tour made with the page function "reply" for a later answer has had one.
 bool replied(const ContractRecord &record)

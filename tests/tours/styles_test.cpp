@@ -9,6 +9,7 @@
 #include "standin/host/document/document.h"
 #include "support/contract.h"
 #include "support/galleryrig.h"
+#include "support/pageloads.h"
 #include "support/pointer.h"
 
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 
 namespace {
@@ -207,16 +206,6 @@ bool listArrives(const TestServer &server, const KGalleryView *view, int before)
 {
     return waitUntil([&] { return server.count(stylesPath) > before; })
            && waitUntil([&] { return view->model()->count() > 0; });
-}
-
-/// The body of a reply that the tour needs to make one of its own.
-QByteArray fetched(const QString &url)
-{
-    QNetworkAccessManager network;
-    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(url)));
-    EXPECT_TRUE(waitUntil([&] { return reply->isFinished(); }));
-    reply->deleteLater();
-    return reply->readAll();
 }
 
 struct Place
