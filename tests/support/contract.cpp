@@ -291,6 +291,23 @@ QString fields(const QHash<QString, QString> &values, const std::function<QStrin
     return parts.join(", ");
 }
 
+QString channelLine(Channel channel, const QString &line)
+{
+    return QString("%1 %2").arg(channelName(channel), -9).arg(line);
+}
+
+/// The section at the end of the record that lists, once each and sorted, what came at no particular step.
+void appendWhenever(QStringList &lines, const QString &title, Channel channel, const QSet<QString> &taken)
+{
+    if (taken.isEmpty())
+        return;
+    QStringList sorted(taken.cbegin(), taken.cend());
+    sorted.sort();
+    lines << "== " + title;
+    for (const QString &line : std::as_const(sorted))
+        lines << channelLine(channel, line);
+}
+
 } // namespace
 
 ContractRecord::ContractRecord(QString name, TestHost &host, const TestServer *server)
@@ -575,30 +592,12 @@ QStringList ContractRecord::lines() const
                     taken.removeDuplicates();
             }
             for (const QString &line : std::as_const(taken))
-                lines << QString("%1 %2").arg(channelName(channel), -9).arg(line);
+                lines << channelLine(channel, line);
         }
     }
-    if (!m_wheneverEvents.isEmpty()) {
-        lines << "== events at some time in the tour";
-        QStringList whenever(m_wheneverEvents.cbegin(), m_wheneverEvents.cend());
-        whenever.sort();
-        for (const QString &line : std::as_const(whenever))
-            lines << QString("%1 %2").arg(channelName(Channel::Telemetry), -9).arg(line);
-    }
-    if (!m_whenever.isEmpty()) {
-        lines << "== at some time in the tour";
-        QStringList whenever(m_whenever.cbegin(), m_whenever.cend());
-        whenever.sort();
-        for (const QString &line : std::as_const(whenever))
-            lines << QString("%1 %2").arg(channelName(Channel::Store), -9).arg(line);
-    }
-    if (!m_wheneverCalls.isEmpty()) {
-        lines << "== page calls at some time in the tour";
-        QStringList whenever(m_wheneverCalls.cbegin(), m_wheneverCalls.cend());
-        whenever.sort();
-        for (const QString &line : std::as_const(whenever))
-            lines << QString("%1 %2").arg(channelName(Channel::Page), -9).arg(line);
-    }
+    appendWhenever(lines, "events at some time in the tour", Channel::Telemetry, m_wheneverEvents);
+    appendWhenever(lines, "at some time in the tour", Channel::Store, m_whenever);
+    appendWhenever(lines, "page calls at some time in the tour", Channel::Page, m_wheneverCalls);
     return lines;
 }
 
