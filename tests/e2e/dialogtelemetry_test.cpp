@@ -83,6 +83,10 @@ TEST(DialogTelemetry, EachChoiceOfATypeTabOrFilterCountsOneClick)
     pickChartType(rig.dialog, "percent-stacked-column");
     EXPECT_THAT(rig.clickValues("second_cat_name"), ElementsAre("100% Stacked Column"));
 
+    // The new type's page sets up its filter, which counts as a choice of its own, once its list has come.
+    const ChartGallery gallery(rig.dialog);
+    ASSERT_TRUE(waitUntil([&] { return gallery.notice().isEmpty(); }));
+    rig.settle();
     rig.host.clearEvents();
     rig.chooseFilter("Free");
     EXPECT_THAT(rig.clickValues("nox"), ElementsAre("tilbo_chart.chartwins_classpage.0.payment_type[button]"));

@@ -1,4 +1,6 @@
+#include "companions/iktilbocorelite.h"
 #include "standin/host/core/environment.h"
+#include "standin/host/core/litecore.h"
 #include "support/contract.h"
 #include "support/fakebrowser.h"
 #include "support/galleryrig.h"
@@ -295,7 +297,7 @@ TEST(Tours, DialogLegacyAccountLargeView)
     };
     GalleryRig rig({.app = "qel", .settings = {{"switches/PrivilegeResource", false}}}, largeView);
     // The lite core asks for its configuration as the host starts; the dialog reads it when it opens.
-    ASSERT_TRUE(rig.waitForRequests("/config/v1/remote", 1));
+    ASSERT_TRUE(waitUntil([] { return standin::liteCore()->isRemoteConfigReady(); }));
     rig.settle();
     ContractRecord record("dialog-legacy-account", rig.host, &rig.server);
     holdStill(record);
