@@ -331,6 +331,9 @@ ContractRecord::ContractRecord(QString name, TestHost &host, const TestServer *s
     varyField("encrypt_data", "encrypted");
     varyField("token", "wrapped-key");
     numberIds(QRegularExpression("(?<![0-9a-f])[0-9a-f]{32}(?![0-9a-f])"), "id");
+    // Not the add-in's: the lite core fetches its configuration as the host starts, whenever it gets to it, and the
+    // tests' own round trips that let answers arrive go there too.
+    ignoreRequests("/config/v1/remote");
 
     standin::Environment *environment = standin::Environment::instance();
     m_connections << QObject::connect(
