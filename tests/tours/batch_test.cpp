@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTimer>
 
 using Channel = ContractRecord::Channel;
@@ -259,8 +260,9 @@ public:
     }
 
     /// Waits for the batch's toast, has it in the record and closes it, so that no later look depends on its time.
-    /// Its text is the record's to check.
-    void takeToast()
+    /// Its text is the record's to check. Without the snapshot, for a toast that comes while a batch runs on at its
+    /// own pace.
+    void takeToast(bool withSnapshot = true)
     {
         KLiteToastWidget *toast = nullptr;
         ASSERT_TRUE(waitUntil([&] {
@@ -275,7 +277,14 @@ public:
                                          .arg(int(toast->messageType()))
                                          .arg(toast->stayDuration())
                                          .arg(parent ? parent->metaObject()->className() : "nothing"));
-        record->snapshot();
+        if (withSnapshot) {
+            record->snapshot();
+        } else {
+            for (const QLabel *label : toast->findChildren<QLabel *>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    record->add(Channel::Screen, "toast says \"" + label->text() + '"');
+            }
+        }
         toast->close();
     }
 
@@ -429,7 +438,8 @@ TEST(Tours, BatchRefused)
             QTimer::singleShot(0, &tour.rig.server, [&] { tour.rig.server.release(); });
     };
     ASSERT_NO_FATAL_FAILURE(tour.applyToAll(0));
-    ASSERT_NO_FATAL_FAILURE(tour.takeToast());
+    // How far the running batch has got when the refusal shows is up to the machine.
+    ASSERT_NO_FATAL_FAILURE(tour.takeToast(false));
     ASSERT_TRUE(tour.waitForSteps(1));
     ASSERT_NO_FATAL_FAILURE(tour.takeToast());
     EXPECT_TRUE(tour.matches());
