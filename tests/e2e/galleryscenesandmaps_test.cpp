@@ -16,17 +16,6 @@ namespace {
 
 constexpr int mapsPerRegion = 12;
 
-QWidget *openCustomMap(GalleryRig &rig)
-{
-    // The popup opens for the active window only, and stays for as long as the cursor does.
-    rig.dialog->activateWindow();
-    EXPECT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
-    const QWidget *button = waitForVisible(rig.dialog, "newmap");
-    QCursor::setPos(button->mapToGlobal(button->rect().center()));
-    clickNamed(rig.dialog, "newmap");
-    return waitForVisible(rig.dialog, "KxOnlineNewMapPopupWidget");
-}
-
 } // namespace
 
 TEST(SceneGallery, ListsAndInsertsTheTemplatesOfTheLatestChoice)
@@ -138,7 +127,7 @@ TEST(MapGallery, MakesACustomMap)
 {
     GalleryRig rig;
     rig.openMaps();
-    QWidget *popup = openCustomMap(rig);
+    QWidget *popup = rig.openCustomMap();
     const WebPage page(popup);
     const QUrlQuery query(QUrl(page.evaluate("location.href").toString()));
     EXPECT_EQ(query.queryItemValue("entrance"), "insol");
@@ -151,7 +140,7 @@ TEST(MapGallery, MakesACustomMap)
     ASSERT_TRUE(waitUntil([&] { return !popup->isVisible(); }));
     ASSERT_TRUE(rig.isOpen());
 
-    EXPECT_EQ(openCustomMap(rig), popup);
+    EXPECT_EQ(rig.openCustomMap(), popup);
     page.run("document.querySelector('.create').click()");
     ASSERT_TRUE(rig.waitForClose());
     EXPECT_TRUE(rig.document().selectedChart(Kind::Map));
@@ -161,7 +150,7 @@ TEST(MapGallery, StaysOpenWhenNobodyMakesTheCustomMap)
 {
     GalleryRig rig({.user = "ann", .missing = {"tilbojsapiservice"}});
     rig.openMaps();
-    WebPage(openCustomMap(rig)).call("orvNewMap");
+    WebPage(rig.openCustomMap()).call("orvNewMap");
     drainEvents();
     EXPECT_TRUE(rig.isOpen());
 }
@@ -174,7 +163,7 @@ TEST(MapGallery, ClosesOnlyWhenTheServiceReportsNoError)
         return KTilboJsApiHost::instance()->callToPlugin(nullptr, "tilbojsapiservice", method, args);
     };
     rig.openMaps();
-    const WebPage page(openCustomMap(rig));
+    const WebPage page(rig.openCustomMap());
     const QString newMap = "plotbay.call('orvNewMap', {origin: 'test', params: {sceneEntry: 'page', region: 'world'}})";
 
     for (const QVariantMap &answer : {QVariantMap(), QVariantMap{{"error_code", 2}}}) {

@@ -4,6 +4,7 @@
 #include "support/pointer.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -61,6 +62,17 @@ ChartGallery GalleryRig::openMaps()
     open();
     clickNamed(dialog, "globalOperationNavBtn#Map");
     return ChartGallery(dialog, "KxChartOperationGalleryView");
+}
+
+QWidget *GalleryRig::openCustomMap()
+{
+    // The popup opens for the active window only, and stays for as long as the cursor does.
+    dialog->activateWindow();
+    EXPECT_TRUE(waitUntil([this] { return dialog->isActiveWindow(); }));
+    const QWidget *button = waitForVisible(dialog, "newmap");
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    clickNamed(dialog, "newmap");
+    return waitForVisible(dialog, "KxOnlineNewMapPopupWidget");
 }
 
 void GalleryRig::chooseFilter(const QString &text)

@@ -40,6 +40,8 @@ public:
     ChartGallery openLoaded();
     ChartGallery openScene();
     ChartGallery openMaps();
+    /// Opens the custom map's popup from the maps page, which must be showing.
+    QWidget *openCustomMap();
     /// "All", "VIP" or "Free".
     void chooseFilter(const QString &text);
 

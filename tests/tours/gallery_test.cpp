@@ -147,17 +147,6 @@ void signIn(GalleryRig &rig, ContractRecord &record)
     ASSERT_TRUE(waitUntil([&] { return rig.host.account()->isSignedIn(); }));
 }
 
-QWidget *openCustomMap(GalleryRig &rig)
-{
-    // The popup opens for the active window only, and stays for as long as the cursor does.
-    rig.dialog->activateWindow();
-    EXPECT_TRUE(waitUntil([&] { return rig.dialog->isActiveWindow(); }));
-    const QWidget *button = waitForVisible(rig.dialog, "newmap");
-    QCursor::setPos(button->mapToGlobal(button->rect().center()));
-    clickNamed(rig.dialog, "newmap");
-    return waitForVisible(rig.dialog, "KxOnlineNewMapPopupWidget");
-}
-
 class GalleryTour : public testing::TestWithParam<const char *>
 {
 };
@@ -395,7 +384,7 @@ TEST(Tours, GalleryScenesAndMaps)
     record.step("go to the maps and open the custom map");
     clickNamed(rig.dialog, "globalOperationNavBtn#Map");
     ASSERT_TRUE(ChartGallery(rig.dialog, "KxChartOperationGalleryView").waitForTemplates(12));
-    QWidget *popup = openCustomMap(rig);
+    QWidget *popup = rig.openCustomMap();
     const WebPage page(popup);
     ASSERT_TRUE(page.waitUntil("document.querySelector('.cancel')"));
     ASSERT_TRUE(pages.settle());
@@ -403,7 +392,7 @@ TEST(Tours, GalleryScenesAndMaps)
     page.click(".cancel");
     ASSERT_TRUE(waitUntil([&] { return !popup->isVisible(); }));
     record.step("open it again and make the map");
-    ASSERT_EQ(openCustomMap(rig), popup);
+    ASSERT_EQ(rig.openCustomMap(), popup);
     page.run("document.querySelector('.create').click()");
     ASSERT_TRUE(rig.waitForClose());
     ASSERT_TRUE(pages.settle());
@@ -519,7 +508,7 @@ TEST(Tours, GalleryCustomMapRefused)
     openSettled(rig);
     clickNamed(rig.dialog, "globalOperationNavBtn#Map");
     ASSERT_TRUE(ChartGallery(rig.dialog, "KxChartOperationGalleryView").waitForTemplates(12));
-    QWidget *popup = openCustomMap(rig);
+    QWidget *popup = rig.openCustomMap();
     const WebPage page(popup);
     ASSERT_TRUE(page.waitUntil("document.querySelector('.create')"));
     ASSERT_TRUE(pages.settle());
